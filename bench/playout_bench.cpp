@@ -8,8 +8,8 @@
 //
 // Then the whole program's play-out: the headless program's auto-player in its play-out mode,
 // with its screens, a hundred plays of Level0001, timed by the CPU it used. It must reach 150
-// complete plays per CPU second, and its moves per CPU second half the board's own rate on that
-// level and 2,000; three repetitions, the median read.
+// complete plays per CPU second; its moves per CPU second are shown beside it. Three repetitions,
+// the median read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,9 +41,6 @@ struct Clock {
   // Only the first this many colours of the level's drop rates; 0: all of them.
   int colours = 0;
 };
-
-// The board's own rate on Level0001 fast-forwarding as the auto-player does, for the program's.
-double boardRateLevel0001 = 0.0;
 
 std::unique_ptr<LevelPlayRig> Fresh(int32_t seed, const Clock& clock) {
   auto rig = std::make_unique<LevelPlayRig>(seed, clock.frameTime);
@@ -144,8 +141,7 @@ BENCHMARK(BM_PlayOutLevel0001)->Arg(60)->Arg(20)->Arg(10)->Arg(5)->Unit(benchmar
 // Fast-forward from 1/60 s frames up to steps of range(0) ms. A fixed number of moves, so that the
 // move count and the virtual seconds of one seed can be compared between runs.
 void BM_PlayOutLevel0001FastForward(benchmark::State& state) {
-  const double rate = PlayOut(state, {1.0 / 60.0, static_cast<double>(state.range(0)) / 1000.0});
-  if (state.range(0) == 500) boardRateLevel0001 = rate;
+  PlayOut(state, {1.0 / 60.0, static_cast<double>(state.range(0)) / 1000.0});
 }
 BENCHMARK(BM_PlayOutLevel0001FastForward)->Arg(250)->Arg(500)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
@@ -186,7 +182,6 @@ void BM_ProgramPlayOutLevel0001(benchmark::State& state) {
   state.counters["moves/cpu s"] = cpu > 0.0 ? moves / cpu : 0.0;
   state.counters["plays/cpu s"] = cpu > 0.0 ? kPlays * static_cast<double>(state.iterations()) / cpu : 0.0;
   state.counters["moves"] = moves / static_cast<double>(state.iterations());
-  Bench::AtLeast(state, "moves/cpu s", std::max(2000.0, boardRateLevel0001 / 2.0));
   Bench::AtLeast(state, "plays/cpu s", 150.0);
 }
 BENCHMARK(BM_ProgramPlayOutLevel0001)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -88,13 +88,7 @@ Engine::Routine CollectibleNode::ShowNewAnimation(float delay) {
 }
 
 void CollectibleNode::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(image);
-  map.Remap(newBanner);
-  map.Remap(mask);
-  map.Remap(maskObject);
-  map.Remap(effect);
-  map.Remap(stickerNum);
-  map.Remap(animator);
+  map.Remap(image, newBanner, mask, maskObject, effect, stickerNum, animator);
 }
 
 }  // namespace Harrowind::TQV

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -17,7 +18,7 @@
 
 namespace Harrowind::TQV {
 
-class CollectibleNode : public Engine::MonoBehaviour {
+class CollectibleNode : public Engine::Cloneable<CollectibleNode, Engine::MonoBehaviour> {
  public:
   // Every sticker node runs its reveal.
   struct PlayNewAnimation {};
@@ -45,7 +46,6 @@ class CollectibleNode : public Engine::MonoBehaviour {
   // Whether the picture is drawn masked into its silhouette.
   bool IsMasked() const { return mask && mask->enabled(); }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectibleNode>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

@@ -11,6 +11,7 @@
 
 #include "collectibles/CollectibleNode.h"
 #include "models/collectibles/CollectibleListViewModel.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -24,7 +25,7 @@
 
 namespace Harrowind::TQV {
 
-class CollectiblesBookView : public Engine::MonoBehaviour {
+class CollectiblesBookView : public Engine::Cloneable<CollectiblesBookView, Engine::MonoBehaviour> {
  public:
   struct CollectibleNodeReference {
     std::string id;
@@ -72,7 +73,6 @@ class CollectiblesBookView : public Engine::MonoBehaviour {
   CollectibleNode* StickerOf(const std::string& itemId) const;
   int32_t PageCount() const { return currentBookModel ? static_cast<int32_t>(currentBookModel->pages.size()) : 0; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectiblesBookView>(*this); }
 
  protected:
   void Awake() override;
@@ -87,13 +87,12 @@ class CollectiblesBookView : public Engine::MonoBehaviour {
 };
 
 // Receives the book animation's events.
-class CollectiblesBookAnimEvents : public Engine::MonoBehaviour {
+class CollectiblesBookAnimEvents : public Engine::Cloneable<CollectiblesBookAnimEvents, Engine::MonoBehaviour> {
  public:
   Engine::Ref<CollectiblesBookView> bookView;
   void OnStickerBookOpen();
   void OnPageChange();
   void OnBookClose() {}
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectiblesBookAnimEvents>(*this); }
 };
 
 }  // namespace Harrowind::TQV

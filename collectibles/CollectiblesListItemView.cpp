@@ -78,15 +78,8 @@ CollectiblesListItemView* CollectiblesListItemView::PlaceCover(const std::string
 }
 
 void CollectiblesListItemView::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(itemButton);
-  map.Remap(progressBar);
-  map.Remap(progressContainer);
-  map.Remap(completedContainer);
-  map.Remap(badgeContainer);
-  map.Remap(progressText);
-  map.Remap(titleText);
-  map.Remap(coverImage);
-  map.Remap(tutorialOverlay);
+  map.Remap(itemButton, progressBar, progressContainer, completedContainer, badgeContainer, progressText, titleText,
+            coverImage, tutorialOverlay);
 }
 
 }  // namespace Harrowind::TQV

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -18,7 +19,7 @@
 
 namespace Harrowind::TQV {
 
-class CollectiblesListItemView : public Engine::MonoBehaviour {
+class CollectiblesListItemView : public Engine::Cloneable<CollectiblesListItemView, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Button> itemButton;
   Engine::Color coverColor = Engine::Color::white();
@@ -48,7 +49,6 @@ class CollectiblesListItemView : public Engine::MonoBehaviour {
   // indicators hidden, its title in the player's language. None without a row for the collection.
   static CollectiblesListItemView* PlaceCover(const std::string& collectionId, Engine::Transform* container);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectiblesListItemView>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:

@@ -11,6 +11,7 @@
 
 #include "collectibles/CollectiblesListItemView.h"
 #include "models/collectibles/CollectibleListViewModel.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -21,7 +22,7 @@ namespace Harrowind::TQV {
 
 class CollectiblesBookView;
 
-class CollectiblesListView : public Engine::MonoBehaviour {
+class CollectiblesListView : public Engine::Cloneable<CollectiblesListView, Engine::MonoBehaviour> {
  public:
   std::shared_ptr<CollectibleListViewModel> CollectiblesData;
   Engine::Ref<Engine::RectTransform> listContent;
@@ -38,7 +39,6 @@ class CollectiblesListView : public Engine::MonoBehaviour {
   static std::optional<std::string> GetProgressFractionText(const std::string& collectionId);
   void OnBookClosed();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectiblesListView>(*this); }
 
  protected:
   void Awake() override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "records/collectibles/CollectibleMessages.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -18,7 +19,7 @@
 
 namespace Harrowind::TQV {
 
-class CollectiblesStoryController : public Engine::MonoBehaviour {
+class CollectiblesStoryController : public Engine::Cloneable<CollectiblesStoryController, Engine::MonoBehaviour> {
  public:
   enum class PresentationType : int32_t { None = 0, New = 1, RegularShowStory = 2, RegularCollectReward = 3, PremiumShowStory = 4 };
   struct Presentation {
@@ -43,7 +44,6 @@ class CollectiblesStoryController : public Engine::MonoBehaviour {
   // Whether a sequence runs.
   bool IsRunning() const { return running_; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectiblesStoryController>(*this); }
 
  protected:
   void Awake() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "models/collectibles/CollectibleListViewModel.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
@@ -21,7 +22,7 @@
 
 namespace Harrowind::TQV {
 
-class CollectionCompletedPopup : public UISystem::UIBasePopup {
+class CollectionCompletedPopup : public Engine::Cloneable<CollectionCompletedPopup, UISystem::UIBasePopup> {
  public:
   static constexpr float AvatarUnlockDelay = 2.7f;
   static constexpr float CloseAfterClaim = 0.3f;
@@ -72,7 +73,6 @@ class CollectionCompletedPopup : public UISystem::UIBasePopup {
   bool IsClosed() const { return closed_; }
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectionCompletedPopup>(*this); }
 
  private:
   void InitializePopup();

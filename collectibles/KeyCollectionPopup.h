@@ -3,6 +3,7 @@
 // announces a new window at start-up (and opens it as it shows).
 #include <cstdint>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
@@ -27,7 +28,7 @@ class KeyCollection {
   static bool NextEventTime();
 };
 
-class KeyCollectionPopup : public UISystem::UIBasePopup {
+class KeyCollectionPopup : public Engine::Cloneable<KeyCollectionPopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> startButton;
@@ -40,7 +41,6 @@ class KeyCollectionPopup : public UISystem::UIBasePopup {
   void DestroyPanel() { ClosePopupClicked(); }
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<KeyCollectionPopup>(*this); }
 
  private:
   bool closing_ = false;

@@ -204,8 +204,7 @@ Engine::Routine MemoryGameCard::FlyToGoal(float midX) {
 }
 
 void MemoryGameCard::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(cardSprite);
-  map.Remap(blast);
+  map.Remap(cardSprite, blast);
 }
 
 // --- the panel
@@ -247,16 +246,8 @@ void MiniGameUI::CardsAnimationFinished() {
 }
 
 void MiniGameUI::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(goalEffect);
-  map.Remap(totalMovesText);
-  map.Remap(prizeAnimator);
-  map.Remap(bronzeMovesText);
-  map.Remap(silverMovesText);
-  map.Remap(goldMovesText);
-  map.Remap(settingButton);
-  map.Remap(bronzeChest);
-  map.Remap(silverChest);
-  map.Remap(goldChest);
+  map.Remap(goalEffect, totalMovesText, prizeAnimator, bronzeMovesText, silverMovesText, goldMovesText, settingButton,
+            bronzeChest, silverChest, goldChest);
 }
 
 // --- the controller
@@ -473,18 +464,8 @@ void MemoryGame::CheatWin() {
 }
 
 void MemoryGame::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(miniGameUI);
-  map.Remap(levelContainer);
-  map.Remap(goalRef);
-  map.Remap(boardParent);
-  map.Remap(board_12);
-  map.Remap(board_16);
-  map.Remap(board_20);
-  map.Remap(board_24);
-  map.Remap(currentBoard);
-  map.Remap(cardsPool);
-  map.Remap(prevOpenCard);
-  map.Remap(currentOpenCard);
+  map.Remap(miniGameUI, levelContainer, goalRef, boardParent, board_12, board_16, board_20, board_24, currentBoard,
+            cardsPool, prevOpenCard, currentOpenCard);
 }
 
 }  // namespace Harrowind::TQV

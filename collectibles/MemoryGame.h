@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -36,7 +37,7 @@ DW_ENUM(MemoryGameCardType, int32_t, BlueCard, GreenCard, PurpleCard, RedCard, Y
 
 DW_ENUM(MemoryGameBoardType, int32_t, Board_12, Board_16, Board_20, Board_24)
 
-class MemoryGameBoard : public Engine::MonoBehaviour {
+class MemoryGameBoard : public Engine::Cloneable<MemoryGameBoard, Engine::MonoBehaviour> {
  public:
   using BoardType = MemoryGameBoardType;
   BoardType boardType = BoardType::Board_12;
@@ -50,14 +51,13 @@ class MemoryGameBoard : public Engine::MonoBehaviour {
   // Takes the pool's cards one per slot, gives them the faces in order and flies them in.
   void CreateCards(Engine::Transform* cardPool, const std::vector<MemoryGameCardType>& faces, std::function<void()> done);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MemoryGameBoard>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   Engine::Routine DealCards(std::function<void()> done);
 };
 
-class MemoryGameCard : public Engine::MonoBehaviour {
+class MemoryGameCard : public Engine::Cloneable<MemoryGameCard, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Image> cardSprite;
   std::string faceCloseprite;
@@ -77,7 +77,6 @@ class MemoryGameCard : public Engine::MonoBehaviour {
   void CardMoveToGoal(float midX);
   bool IsMoving() const { return moving_; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MemoryGameCard>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -90,7 +89,7 @@ class MemoryGameCard : public Engine::MonoBehaviour {
   bool bound_ = false;
 };
 
-class MiniGameUI : public Engine::MonoBehaviour {
+class MiniGameUI : public Engine::Cloneable<MiniGameUI, Engine::MonoBehaviour> {
  public:
   struct UpdateMiniGameUI {
     int32_t totalMoves = 0;
@@ -107,7 +106,6 @@ class MiniGameUI : public Engine::MonoBehaviour {
   void OnSettingButtonClick();
   void CardsAnimationFinished();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniGameUI>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -115,7 +113,7 @@ class MiniGameUI : public Engine::MonoBehaviour {
   void Start() override;
 };
 
-class MemoryGame : public Engine::MonoBehaviour {
+class MemoryGame : public Engine::Cloneable<MemoryGame, Engine::MonoBehaviour> {
  public:
   using CardType = MemoryGameCardType;
   static constexpr const char* bronzeReward = "Bronze";
@@ -165,7 +163,6 @@ class MemoryGame : public Engine::MonoBehaviour {
   // The stage has loaded (or could not load): the board may be dealt.
   void OnStageLoaded();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MemoryGame>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

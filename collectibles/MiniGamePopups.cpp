@@ -266,13 +266,7 @@ void MiniGameStartPopup::CloseAnimation() { AnimatedClose(*this, baseAnimator.ge
 
 void MiniGameStartPopup::RemapReferences(const Engine::CloneMap& map) {
   Component::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(playOnButton);
-  map.Remap(skipButton);
-  map.Remap(timerPanel);
-  map.Remap(bronzeMovesText);
-  map.Remap(silverMovesText);
-  map.Remap(goldMovesText);
+  map.Remap(baseAnimator, playOnButton, skipButton, timerPanel, bronzeMovesText, silverMovesText, goldMovesText);
 }
 
 // --- out of moves
@@ -333,12 +327,7 @@ void MiniGameOutofMoves::CloseAnimation() { AnimatedClose(*this, baseAnimator.ge
 
 void MiniGameOutofMoves::RemapReferences(const Engine::CloneMap& map) {
   Component::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(currencyHeader);
-  map.Remap(continueButton);
-  map.Remap(tryagainCoins);
-  map.Remap(tryagianAd);
-  map.Remap(tryAgainCoinsText);
+  map.Remap(baseAnimator, currencyHeader, continueButton, tryagainCoins, tryagianAd, tryAgainCoinsText);
 }
 
 // --- the chest
@@ -479,14 +468,10 @@ void MiniGameChest::TrackAmplitudeEvent() {
 }
 
 void MiniGameChest::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(movesText);
-  map.Remap(chestSprite);
-  map.Remap(chestOpenSprite);
-  map.Remap(group);
+  map.Remap(movesText, chestSprite, chestOpenSprite, group);
   for (auto* combo : {&combo1, &combo2, &combo3, &combo4, &combo5, &currentCombo}) map.Remap(*combo);
   for (auto& item : rewardItems) map.Remap(item);
-  map.Remap(stickerContainer);
-  map.Remap(stickerImage);
+  map.Remap(stickerContainer, stickerImage);
 }
 
 // --- the reward popup
@@ -635,19 +620,8 @@ void MiniGameRewardPopup::CloseAnimation() { AnimatedClose(*this, baseAnimator.g
 
 void MiniGameRewardPopup::RemapReferences(const Engine::CloneMap& map) {
   Component::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(currencyHeader);
-  map.Remap(bronzeChest);
-  map.Remap(silverChest);
-  map.Remap(goldChest);
-  map.Remap(currentChest);
-  map.Remap(continueButton);
-  map.Remap(tryagainCoins);
-  map.Remap(tryagianAd);
-  map.Remap(taptoContinueButton);
-  map.Remap(tryAgainCoinsText);
-  map.Remap(extraContent);
-  map.Remap(chestHolder);
+  map.Remap(baseAnimator, currencyHeader, bronzeChest, silverChest, goldChest, currentChest, continueButton,
+            tryagainCoins, tryagianAd, taptoContinueButton, tryAgainCoinsText, extraContent, chestHolder);
 }
 
 }  // namespace Harrowind::TQV

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/collectibles/CollectibleViewModel.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
@@ -48,7 +49,7 @@ class MiniGameTryAgain {
   static int32_t RetryCoins();
 };
 
-class MiniGameStartPopup : public UISystem::UIBasePopup {
+class MiniGameStartPopup : public Engine::Cloneable<MiniGameStartPopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playOnButton, skipButton;
@@ -66,7 +67,6 @@ class MiniGameStartPopup : public UISystem::UIBasePopup {
   void DestroyPanel() { ClosePopupClicked(); }
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniGameStartPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
@@ -74,7 +74,7 @@ class MiniGameStartPopup : public UISystem::UIBasePopup {
   bool answered_ = false;  // play or skip was chosen: a second tap while closing counts nothing
 };
 
-class MiniGameOutofMoves : public UISystem::UIBasePopup {
+class MiniGameOutofMoves : public Engine::Cloneable<MiniGameOutofMoves, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<CurrencyHeader> currencyHeader;
@@ -94,7 +94,6 @@ class MiniGameOutofMoves : public UISystem::UIBasePopup {
   void DestroyPanel() { ClosePopupClicked(); }
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniGameOutofMoves>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
@@ -102,7 +101,7 @@ class MiniGameOutofMoves : public UISystem::UIBasePopup {
   bool closing_ = false;
 };
 
-class MiniGameChest : public Engine::MonoBehaviour {
+class MiniGameChest : public Engine::Cloneable<MiniGameChest, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> movesText;
   Engine::Ref<Engine::Image> chestSprite;
@@ -129,7 +128,6 @@ class MiniGameChest : public Engine::MonoBehaviour {
   void TrackAmplitudeEvent();
   bool IsOpened() const { return opened_; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniGameChest>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -142,7 +140,7 @@ class MiniGameChest : public Engine::MonoBehaviour {
   bool opened_ = false;
 };
 
-class MiniGameRewardPopup : public UISystem::UIBasePopup {
+class MiniGameRewardPopup : public Engine::Cloneable<MiniGameRewardPopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<CurrencyHeader> currencyHeader;
@@ -171,7 +169,6 @@ class MiniGameRewardPopup : public UISystem::UIBasePopup {
   bool ClaimPending() const { return claiming_; }
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniGameRewardPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:

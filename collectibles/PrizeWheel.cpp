@@ -136,9 +136,7 @@ void Wheel::GiveAwardByAngle() {
 }
 
 void Wheel::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(miniGamePopup);
-  map.Remap(TurnButton);
-  map.Remap(motion);
+  map.Remap(miniGamePopup, TurnButton, motion);
 }
 
 // --- the popup
@@ -280,15 +278,10 @@ void MiniGamePopup::CloseAnimation() {
 }
 
 void MiniGamePopup::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(spinWheel);
+  map.Remap(baseAnimator, spinWheel);
   for (auto* object : {&wheelObject, &claimButton, &wheelParent, &ExtraMove_1, &ExtraMove_2, &ExtraMove_3, &hammerBooster,
                        &swapBooster, &rowBooster, &iconFx, &spinAgainPopup, &spinTitle, &spinAgainTitle})
-    map.Remap(*object);
-  map.Remap(spinButton);
-  map.Remap(spinWithCoins);
-  map.Remap(spinWithWatchVideo);
-  map.Remap(continueButton);
+    map.Remap(*object, spinButton, spinWithCoins, spinWithWatchVideo, continueButton);
 }
 
 }  // namespace Harrowind::TQV

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -21,7 +22,7 @@ namespace Harrowind::TQV {
 
 class MiniGamePopup;
 
-class Wheel : public Engine::MonoBehaviour {
+class Wheel : public Engine::Cloneable<Wheel, Engine::MonoBehaviour> {
  public:
   static constexpr float FullTurns = 5400.0f;
 
@@ -48,7 +49,6 @@ class Wheel : public Engine::MonoBehaviour {
   // The draw of the next spins, for tests and the debug tools; none draws at random.
   std::optional<int32_t> forcedRoll;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Wheel>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -63,7 +63,7 @@ class Wheel : public Engine::MonoBehaviour {
   bool bound_ = false;
 };
 
-class MiniGamePopup : public UISystem::UIBasePopup {
+class MiniGamePopup : public Engine::Cloneable<MiniGamePopup, UISystem::UIBasePopup> {
  public:
   using MiniGameReward = MiniGameRewardKind;
 
@@ -90,7 +90,6 @@ class MiniGamePopup : public UISystem::UIBasePopup {
   bool Continued() const { return continued_; }
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MiniGamePopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:

@@ -71,8 +71,7 @@ const char* TemplateOf(const std::string& id) {
 void CoinsHolder::RemapReferences(const Engine::CloneMap& map) {
   for (auto* ref : {&coinsCollector, &starsCollector, &livesCollector, &booksCollector, &avatarCollector, &levelButton,
                     &leaderboardIcon, &purchaseHolder, &RewardHolder, &buttonClaim, &fizzlitLaugh})
-    map.Remap(*ref);
-  map.Remap(popupBackground);
+    map.Remap(*ref, popupBackground);
   for (auto& layout : purchaseContainer) map.Remap(layout);
 }
 

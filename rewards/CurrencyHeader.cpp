@@ -46,8 +46,7 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void CurrencyHeader::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(totalCoinsButton);
-  map.Remap(livesButton);
+  map.Remap(totalCoinsButton, livesButton);
   for (auto* text : {&totalCoins, &totalLives, &livesTimer, &totalStars, &totalSerum, &totalPumpkin, &totalNutcracker,
                      &totalOrsolan})
     map.Remap(*text);

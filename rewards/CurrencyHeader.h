@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -16,7 +17,7 @@
 
 namespace Harrowind::TQV {
 
-class CurrencyHeader : public Engine::MonoBehaviour {
+class CurrencyHeader : public Engine::Cloneable<CurrencyHeader, Engine::MonoBehaviour> {
  public:
   static constexpr const char* CURRENCY_SERUM = "SR";
   static constexpr const char* CURRENCY_SEASONAL = "PK";
@@ -48,7 +49,6 @@ class CurrencyHeader : public Engine::MonoBehaviour {
   // Ten coins leave the coin icon; the shown numbers stay as they are.
   void PlayCoinsReduceAnimation();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CurrencyHeader>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

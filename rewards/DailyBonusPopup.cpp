@@ -70,13 +70,7 @@ bool AllStickersCollected() {
 void DailyBonusHolder::Awake() { ShowDay(); }
 
 void DailyBonusHolder::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(claimButton);
-  map.Remap(stickerContainer);
-  map.Remap(regualrdayText);
-  map.Remap(buttonBg);
-  map.Remap(rewardSprite);
-  map.Remap(rewardCount);
-  map.Remap(completedTickMark);
+  map.Remap(claimButton, stickerContainer, regualrdayText, buttonBg, rewardSprite, rewardCount, completedTickMark);
 }
 
 void DailyBonusHolder::ShowDay() {
@@ -156,14 +150,8 @@ void DailyBonusPopup::RemapReferences(const Engine::CloneMap& map) {
   UISystem::UIBasePopup::RemapReferences(map);
   map.Remap(baseAnimator);
   for (auto& button : dailyBonusButtons) map.Remap(button);
-  map.Remap(claimButton);
-  map.Remap(multipleGiftBoxUI);
-  map.Remap(revealButtonUI);
-  map.Remap(watchVideoUi);
-  map.Remap(revealButton);
-  map.Remap(collectNow);
-  map.Remap(destroyingAnimation);
-  map.Remap(currentBonus);
+  map.Remap(claimButton, multipleGiftBoxUI, revealButtonUI, watchVideoUi, revealButton, collectNow, destroyingAnimation,
+            currentBonus);
 }
 
 void DailyBonusPopup::OnShow() {

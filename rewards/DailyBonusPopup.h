@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -31,7 +32,7 @@ class GiftBox;
 class StickerIcon;
 
 // One day button of the strip.
-class DailyBonusHolder : public Engine::MonoBehaviour {
+class DailyBonusHolder : public Engine::Cloneable<DailyBonusHolder, Engine::MonoBehaviour> {
  public:
   using Claim = std::function<void(std::shared_ptr<ArgBundle>)>;
 
@@ -57,7 +58,6 @@ class DailyBonusHolder : public Engine::MonoBehaviour {
   void SetRewardIcon(const std::shared_ptr<Bundle>& bundle);
   void SetGrayTimer(float) {}
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyBonusHolder>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -67,7 +67,7 @@ class DailyBonusHolder : public Engine::MonoBehaviour {
   void ShowDay();
 };
 
-class DailyBonusPopup : public UISystem::UIBasePopup {
+class DailyBonusPopup : public Engine::Cloneable<DailyBonusPopup, UISystem::UIBasePopup> {
  public:
   static constexpr const char* popup = "DailyBonus";
   // Published when a daily-bonus reward has landed.
@@ -99,7 +99,6 @@ class DailyBonusPopup : public UISystem::UIBasePopup {
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void ClosePopupClicked() override;
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyBonusPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   Engine::Animator* Animator() const { return baseAnimator.get() != nullptr ? baseAnimator.get() : animator.get(); }
@@ -143,11 +142,10 @@ class DailyBonusPopup : public UISystem::UIBasePopup {
 };
 
 // The bonus popup's close animation reports its end here; it does nothing more.
-class DailyBonusAnimation : public Engine::MonoBehaviour {
+class DailyBonusAnimation : public Engine::Cloneable<DailyBonusAnimation, Engine::MonoBehaviour> {
  public:
   Engine::Ref<DailyBonusPopup> dailyBonusPopup;
   void RewardCollectingAnimationComplete() {}
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyBonusAnimation>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(dailyBonusPopup); }
 };
 

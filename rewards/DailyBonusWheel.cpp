@@ -71,11 +71,7 @@ void DwimbleRandomPrizeWheel::Update() {
 // --- the wheel
 
 void DailyBonusWheel::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(picPrizePopup);
-  map.Remap(randomButton);
-  map.Remap(watchVideo);
-  map.Remap(SpinAgain);
-  map.Remap(wheelMotion);
+  map.Remap(picPrizePopup, randomButton, watchVideo, SpinAgain, wheelMotion);
   for (auto& display : wheelRewards) map.Remap(display);
 }
 
@@ -206,13 +202,10 @@ void DailyBonusWheel::OnWatchVideoButtonClick() {
 // --- the popup
 
 void DailyBonusPickPrize::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(bonusPopup);
-  map.Remap(CloseBtn);
+  map.Remap(baseAnimator, bonusPopup, CloseBtn);
   for (auto& box : HintRewardBoxes) map.Remap(box);
   for (auto& box : hintRewards) map.Remap(box);
-  map.Remap(dailyBonusWheel);
-  map.Remap(wonLabel);
+  map.Remap(dailyBonusWheel, wonLabel);
 }
 
 void DailyBonusPickPrize::OnShow() {

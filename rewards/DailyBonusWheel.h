@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -27,7 +28,7 @@ class DailyBonusPickPrize;
 
 // A disc that turns fifteen whole turns plus the sector angle in 4 s, easing in and out, and
 // says when it has stopped.
-class DwimbleRandomPrizeWheel : public Engine::MonoBehaviour {
+class DwimbleRandomPrizeWheel : public Engine::Cloneable<DwimbleRandomPrizeWheel, Engine::MonoBehaviour> {
  public:
   static constexpr float SpinSeconds = 4.0f;
 
@@ -42,7 +43,6 @@ class DwimbleRandomPrizeWheel : public Engine::MonoBehaviour {
   void GiveAwardByAngle() { finishedMoving = true; }
   bool isStarted() const { return _isStarted; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DwimbleRandomPrizeWheel>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(Circle); }
 
  protected:
@@ -55,7 +55,7 @@ class DwimbleRandomPrizeWheel : public Engine::MonoBehaviour {
   float _currentLerpRotationTime = 0.0f;
 };
 
-class DailyBonusWheel : public Engine::MonoBehaviour {
+class DailyBonusWheel : public Engine::Cloneable<DailyBonusWheel, Engine::MonoBehaviour> {
  public:
   Engine::Ref<DailyBonusPickPrize> picPrizePopup;
   Engine::Ref<Engine::Button> randomButton;
@@ -80,7 +80,6 @@ class DailyBonusWheel : public Engine::MonoBehaviour {
   // The quality the last spin landed on; empty before.
   const std::string& landedPrize() const { return landed_; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyBonusWheel>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -94,7 +93,7 @@ class DailyBonusWheel : public Engine::MonoBehaviour {
   std::string landed_;
 };
 
-class DailyBonusPickPrize : public UISystem::UIBasePopup {
+class DailyBonusPickPrize : public Engine::Cloneable<DailyBonusPickPrize, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<DailyBonusPopup> bonusPopup;
@@ -110,7 +109,6 @@ class DailyBonusPickPrize : public UISystem::UIBasePopup {
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyBonusPickPrize>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void GetPicPrize();

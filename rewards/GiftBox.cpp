@@ -207,10 +207,7 @@ std::unique_ptr<Engine::Component> GiftBox::Clone() const {
 
 void GiftBox::RemapReferences(const Engine::CloneMap& map) {
   for (auto* object : {&rewardPanel, &welcombackBonusBox, &combo1, &combo2, &combo3, &combo4, &combo5}) map.Remap(*object);
-  map.Remap(animator);
-  map.Remap(claimButton);
-  map.Remap(coinsHolder);
-  map.Remap(bonusPopup);
+  map.Remap(animator, claimButton, coinsHolder, bonusPopup);
   for (auto& box : giftBoxes) map.Remap(box);
 }
 

@@ -25,15 +25,8 @@ void Open(const std::string& popupClass) {
 }  // namespace
 
 void LivesMailBoxPopup::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(heartNumText);
-  map.Remap(starText);
-  map.Remap(hertTimerText);
-  map.Remap(heartPlusIcon);
-  map.Remap(coinsTxt);
-  map.Remap(coinsButton);
-  map.Remap(earnStartButton);
-  map.Remap(getLifeButton);
+  map.Remap(baseAnimator, heartNumText, starText, hertTimerText, heartPlusIcon, coinsTxt, coinsButton, earnStartButton,
+            getLifeButton);
 }
 
 void LivesMailBoxPopup::OnShow() {

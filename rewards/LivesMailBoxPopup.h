@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -16,7 +17,7 @@
 
 namespace Harrowind::TQV {
 
-class LivesMailBoxPopup : public UISystem::UIBasePopup {
+class LivesMailBoxPopup : public Engine::Cloneable<LivesMailBoxPopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Text> heartNumText;
@@ -31,7 +32,6 @@ class LivesMailBoxPopup : public UISystem::UIBasePopup {
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LivesMailBoxPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void InitializePopup();

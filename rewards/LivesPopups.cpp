@@ -68,9 +68,7 @@ void FlyLivesIn(const Result& result, bool fill) {
 
 void OutofLifesPopup::RemapReferences(const Engine::CloneMap& map) {
   RefillPopup::RemapReferences(map);
-  map.Remap(title);
-  map.Remap(currentLiveInfo);
-  map.Remap(heartIcon);
+  map.Remap(title, currentLiveInfo, heartIcon);
 }
 
 void OutofLifesPopup::OnShow() {
@@ -175,8 +173,7 @@ void OutofLifesPopup::OnBuyButtonClick() {
 // --- no advert
 
 void NoAdAvailablePopup::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(ContinueButton);
+  map.Remap(baseAnimator, ContinueButton);
 }
 
 void NoAdAvailablePopup::OnShow() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -20,7 +21,7 @@
 
 namespace Harrowind::TQV {
 
-class OutofLifesPopup : public RefillPopup {
+class OutofLifesPopup : public Engine::Cloneable<OutofLifesPopup, RefillPopup> {
  public:
   Engine::Ref<Engine::Text> title;
   Engine::Ref<Engine::Text> currentLiveInfo;
@@ -28,7 +29,6 @@ class OutofLifesPopup : public RefillPopup {
   Engine::Ref<Engine::Image> heartIcon;
 
   void OnShow() override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OutofLifesPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void PopulateUI();
@@ -41,7 +41,7 @@ class OutofLifesPopup : public RefillPopup {
   const char* AdvertPlacement() const override { return "OutOfLives"; }
 };
 
-class NoAdAvailablePopup : public UISystem::UIBasePopup {
+class NoAdAvailablePopup : public Engine::Cloneable<NoAdAvailablePopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> ContinueButton;
@@ -49,7 +49,6 @@ class NoAdAvailablePopup : public UISystem::UIBasePopup {
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<NoAdAvailablePopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void InitializePopup();

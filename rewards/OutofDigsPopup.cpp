@@ -69,9 +69,7 @@ std::string TrackName(TQVTreasureHuntEvent* event, const char* suffix) {
 
 void OutofDigsPopup::RemapReferences(const Engine::CloneMap& map) {
   RefillPopup::RemapReferences(map);
-  map.Remap(watchVideoGroup);
-  map.Remap(refillAmountText);
-  map.Remap(currentLiveText);
+  map.Remap(watchVideoGroup, refillAmountText, currentLiveText);
 }
 
 void OutofDigsPopup::OnShow() {

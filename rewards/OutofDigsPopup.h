@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -24,7 +25,7 @@ class TQVTreasureHuntEvent;
 
 namespace Harrowind::TQV {
 
-class OutofDigsPopup : public RefillPopup {
+class OutofDigsPopup : public Engine::Cloneable<OutofDigsPopup, RefillPopup> {
  public:
   Engine::Ref<Engine::GameObject> watchVideoGroup;
   Engine::Ref<Engine::Text> refillAmountText;
@@ -34,7 +35,6 @@ class OutofDigsPopup : public RefillPopup {
   Engine::Ref<EventSystem::TQVTreasureHuntEvent> tqvEvent;
 
   void OnShow() override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OutofDigsPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void PopulateUI();

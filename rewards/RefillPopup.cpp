@@ -8,13 +8,8 @@
 namespace Harrowind::TQV {
 
 void RefillPopup::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(baseAnimator);
-  map.Remap(buyButton);
-  map.Remap(watchVideoButton);
-  map.Remap(watchVideoDisabledButton);
-  map.Remap(refillCostText);
-  map.Remap(timerCounter);
-  map.Remap(currentLiveText);
+  map.Remap(baseAnimator, buyButton, watchVideoButton, watchVideoDisabledButton, refillCostText, timerCounter,
+            currentLiveText);
 }
 
 void RefillPopup::BindButtons() {

@@ -3,6 +3,7 @@
 // opening played on request.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -11,7 +12,7 @@
 
 namespace Harrowind::TQV {
 
-class RewardGiftBox : public Engine::MonoBehaviour {
+class RewardGiftBox : public Engine::Cloneable<RewardGiftBox, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<GiftCombo> combo1;
@@ -19,10 +20,8 @@ class RewardGiftBox : public Engine::MonoBehaviour {
   void InitializeGiftBox(const Bundle& bundle);
   void OpenGiftBox();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<RewardGiftBox>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(baseAnimator);
-    map.Remap(combo1);
+    map.Remap(baseAnimator, combo1);
   }
 };
 

@@ -295,14 +295,7 @@ void SelectGiftBox::RemapReferences(const Engine::CloneMap& map) {
   for (auto* object : {&rewardPanel, &combo1, &combo2, &combo3, &combo4, &combo5, &showHint1, &showHint2, &showHint3,
                        &handIcon, &openEffect, &questionMark, &openBg, &largeblastEffect, &smallblastEffect,
                        &betterluckNextimeText})
-    map.Remap(*object);
-  map.Remap(animator);
-  map.Remap(boxAnimator);
-  map.Remap(giftBoxButton);
-  map.Remap(claimButton);
-  map.Remap(coinsHolder);
-  map.Remap(bonusPopup);
-  map.Remap(selectedCombo);
+    map.Remap(*object, animator, boxAnimator, giftBoxButton, claimButton, coinsHolder, bonusPopup, selectedCombo);
   for (auto& piece : boxPieces) map.Remap(piece);
 }
 

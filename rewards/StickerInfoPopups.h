@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/assets/AvatarSpriteContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -20,7 +21,7 @@ namespace Harrowind::TQV {
 
 class AvatarsList;
 
-class StickerIcon : public Engine::MonoBehaviour {
+class StickerIcon : public Engine::Cloneable<StickerIcon, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::GameObject> premiumIcon;
   Engine::Ref<Engine::GameObject> regularIcon;
@@ -28,10 +29,8 @@ class StickerIcon : public Engine::MonoBehaviour {
   int32_t StickerTier() const { return stickerTier_; }
   void SetStickerTier(int32_t value);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StickerIcon>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(premiumIcon);
-    map.Remap(regularIcon);
+    map.Remap(premiumIcon, regularIcon);
   }
 
  protected:

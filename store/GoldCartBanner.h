@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -13,7 +14,7 @@
 
 namespace Harrowind::TQV {
 
-class GoldCartBanner : public Engine::MonoBehaviour {
+class GoldCartBanner : public Engine::Cloneable<GoldCartBanner, Engine::MonoBehaviour> {
  public:
   static constexpr const char* Template = "Prefabs/GoldCartBanner";
 
@@ -31,7 +32,6 @@ class GoldCartBanner : public Engine::MonoBehaviour {
     if (storeBanner) storeBanner->SetActive(false);
   }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GoldCartBanner>(*this); }
 
  protected:
   void Start() override;

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
 
 namespace KTZ::TQV::Store {
 
-class NoAdsBanner : public Engine::MonoBehaviour {
+class NoAdsBanner : public Engine::Cloneable<NoAdsBanner, Engine::MonoBehaviour> {
  public:
   std::string _infoPopupTitleLocId;
   std::string _infoPopupMessageLocId;
@@ -18,7 +19,6 @@ class NoAdsBanner : public Engine::MonoBehaviour {
 
   void OnClick();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<NoAdsBanner>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

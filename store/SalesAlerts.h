@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -18,7 +19,7 @@
 
 namespace Harrowind::TQV {
 
-class FeatureSaleTimer : public UI::IEventUIFrame {
+class FeatureSaleTimer : public Engine::Cloneable<FeatureSaleTimer, UI::IEventUIFrame> {
  public:
   ThemeData::ThemeContents Theme;
   std::optional<SaleDetails> Sale;
@@ -26,7 +27,6 @@ class FeatureSaleTimer : public UI::IEventUIFrame {
   void SetTheme(const ThemeData::ThemeContents& theme, const SaleDetails& sale, std::function<void()> onEnd);
   void ShowFeaturedSalePopup();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FeatureSaleTimer>(*this); }
 
  protected:
   void Awake() override;

@@ -10,9 +10,7 @@ namespace Harrowind::TQV::UI {
 
 void IEventUIFrame::RemapReferences(const Engine::CloneMap& map) {
   IBaseEvent::RemapReferences(map);
-  map.Remap(button);
-  map.Remap(groupObject);
-  map.Remap(timerPanel);
+  map.Remap(button, groupObject, timerPanel);
 }
 
 void IEventUIFrame::Awake() {

@@ -14,6 +14,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/ui/Button.h"
 #include "events/engine/IStreakBar.h"
+#include "platform/engine/Cloneable.h"
 #include "tuning/sheets/TQVEventType.h"
 #include "ui/framework/widgets/CountdownPanel.h"
 
@@ -24,7 +25,7 @@ class IBaseEvent : public Engine::MonoBehaviour {
   EventSystem::TQVEventType Id = EventSystem::TQVEventType::None;
 };
 
-class IEventUIFrame : public IBaseEvent {
+class IEventUIFrame : public Engine::Cloneable<IEventUIFrame, IBaseEvent> {
  public:
   static constexpr float ViewTweenSeconds = 0.3f;
 
@@ -34,7 +35,6 @@ class IEventUIFrame : public IBaseEvent {
   Engine::Ref<KTZ::Framework::UI::CountdownPanel> timerPanel;
   int32_t TimerValue = 0;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<IEventUIFrame>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   virtual void SetTimeOverCallback(std::function<void()> callback);

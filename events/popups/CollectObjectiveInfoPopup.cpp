@@ -48,13 +48,7 @@ const EventSystem::TQVOverrideObjectiveEvent* EggOnPeriod() {
 
 void CollectObjectiveInfoPopup::RemapReferences(const Engine::CloneMap& map) {
   EventClosingPopup::RemapReferences(map);
-  map.Remap(playButton);
-  map.Remap(eventSplash);
-  map.Remap(titleLoc);
-  map.Remap(description);
-  map.Remap(progressBar);
-  map.Remap(grandPrize);
-  map.Remap(themeImages);
+  map.Remap(playButton, eventSplash, titleLoc, description, progressBar, grandPrize, themeImages);
 }
 
 void CollectObjectiveInfoPopup::OnShow() {

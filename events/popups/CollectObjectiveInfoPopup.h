@@ -21,11 +21,12 @@
 #include "platform/engine/ui/Text.h"
 #include "tuning/localization/GetLocalizeText.h"
 #include "events/screens/EventClosingPopup.h"
+#include "platform/engine/Cloneable.h"
 #include "ui/framework/rewardpanels/RewardSlots.h"
 
 namespace Harrowind::TQV::UI {
 
-class CollectObjectiveInfoPopup : public EventClosingPopup {
+class CollectObjectiveInfoPopup : public Engine::Cloneable<CollectObjectiveInfoPopup, EventClosingPopup> {
  public:
   Engine::Ref<Engine::Button> playButton;
   Engine::Ref<Engine::Image> eventSplash;
@@ -41,7 +42,6 @@ class CollectObjectiveInfoPopup : public EventClosingPopup {
   void InitializePopup();
   void OnChangeText();
   void OnPlayClick();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectObjectiveInfoPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   static Engine::GameObject* Build();

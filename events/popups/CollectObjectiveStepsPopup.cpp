@@ -30,15 +30,9 @@ using UI::CollectObjectiveSlot;
 
 void CollectObjectiveStepsPopup::RemapReferences(const Engine::CloneMap& map) {
   EventClosingPopup::RemapReferences(map);
-  map.Remap(themeImages);
-  map.Remap(titleLoc);
-  map.Remap(progressBar);
-  map.Remap(scrollContext);
-  map.Remap(slotTemplate);
-  map.Remap(infoBtn);
+  map.Remap(themeImages, titleLoc, progressBar, scrollContext, slotTemplate, infoBtn);
   for (auto& item : listItems) map.Remap(item);
-  map.Remap(activedItem);
-  map.Remap(contentPanel);
+  map.Remap(activedItem, contentPanel);
 }
 
 void CollectObjectiveStepsPopup::OnShow() {

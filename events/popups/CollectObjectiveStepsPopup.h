@@ -18,10 +18,11 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "tuning/localization/GetLocalizeText.h"
 #include "events/screens/EventClosingPopup.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV {
 
-class CollectObjectiveStepsPopup : public EventClosingPopup {
+class CollectObjectiveStepsPopup : public Engine::Cloneable<CollectObjectiveStepsPopup, EventClosingPopup> {
  public:
   static constexpr const char* InfoPopup = "Harrowind.TQV.UI.CollectObjectiveInfoPopup";
   static constexpr const char* Self = "Harrowind.TQV.CollectObjectiveStepsPopup";
@@ -36,7 +37,6 @@ class CollectObjectiveStepsPopup : public EventClosingPopup {
   Engine::Ref<UI::CollectObjectiveSlot> activedItem;
   Engine::Ref<Engine::RectTransform> contentPanel;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectObjectiveStepsPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;

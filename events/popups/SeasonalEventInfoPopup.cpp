@@ -25,13 +25,7 @@ using UISystem::PopupTemplates::Localized;
 
 void SeasonalEventInfoPopup::RemapReferences(const Engine::CloneMap& map) {
   EventClosingPopup::RemapReferences(map);
-  map.Remap(playButton);
-  map.Remap(infoButton);
-  map.Remap(Title);
-  map.Remap(Desc);
-  map.Remap(timerPanel);
-  map.Remap(eventSplash);
-  map.Remap(prizeBanner);
+  map.Remap(playButton, infoButton, Title, Desc, timerPanel, eventSplash, prizeBanner);
 }
 
 void SeasonalEventInfoPopup::OnShow() {

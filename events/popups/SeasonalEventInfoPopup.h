@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "events/screens/EventClosingPopup.h"
+#include "platform/engine/Cloneable.h"
 #include "ui/framework/widgets/TimerPanel.h"
 
 namespace Harrowind::TQV {
@@ -61,21 +62,21 @@ class SeasonalInfoForm : public SeasonalEventInfoPopup {
   void InitializePopup() override { SeasonalEventInfoPopup::InitializePopup(EventSystem::TQVEventManager::Get<Event>()); }
 };
 
-class ChristmasInfoPopup : public SeasonalInfoForm<EventSystem::TQVChristmasEvent> {
+class ChristmasInfoPopup
+    : public Engine::Cloneable<ChristmasInfoPopup, SeasonalInfoForm<EventSystem::TQVChristmasEvent>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ChristmasInfoPopup>(*this); }
 };
-class HalloweenInfoPopup : public SeasonalInfoForm<EventSystem::TQVHalloweenEvent> {
+class HalloweenInfoPopup
+    : public Engine::Cloneable<HalloweenInfoPopup, SeasonalInfoForm<EventSystem::TQVHalloweenEvent>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HalloweenInfoPopup>(*this); }
 };
-class ZelvadorDudavOrurInfoPopup : public SeasonalInfoForm<EventSystem::TQVDudavOrur> {
+class ZelvadorDudavOrurInfoPopup
+    : public Engine::Cloneable<ZelvadorDudavOrurInfoPopup, SeasonalInfoForm<EventSystem::TQVDudavOrur>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ZelvadorDudavOrurInfoPopup>(*this); }
 };
-class DwimbleLagoonInfoPopup : public SeasonalInfoForm<EventSystem::TQVDwimbleLagoon> {
+class DwimbleLagoonInfoPopup
+    : public Engine::Cloneable<DwimbleLagoonInfoPopup, SeasonalInfoForm<EventSystem::TQVDwimbleLagoon>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DwimbleLagoonInfoPopup>(*this); }
 };
 
 }  // namespace Harrowind::TQV

@@ -5,15 +5,7 @@
 namespace Harrowind::TQV::UI {
 
 void CollectObjectiveSlot::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(button);
-  map.Remap(NoBack);
-  map.Remap(No);
-  map.Remap(bundleSlot);
-  map.Remap(sticker);
-  map.Remap(Passed);
-  map.Remap(Active);
-  map.Remap(Locked);
-  map.Remap(Selected);
+  map.Remap(button, NoBack, No, bundleSlot, sticker, Passed, Active, Locked, Selected);
 }
 
 void CollectObjectiveSlot::SetIsSelected(bool value) {

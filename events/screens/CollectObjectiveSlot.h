@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -17,7 +18,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class CollectObjectiveSlot : public Engine::MonoBehaviour {
+class CollectObjectiveSlot : public Engine::Cloneable<CollectObjectiveSlot, Engine::MonoBehaviour> {
  public:
   enum class State : int32_t { Locked = 0, Passed = 1, Active = 2 };
 
@@ -32,7 +33,6 @@ class CollectObjectiveSlot : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> Locked;
   Engine::Ref<Engine::GameObject> Selected;  // may be absent
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CollectObjectiveSlot>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   bool IsSelected() const { return Selected && Selected->activeSelf(); }

@@ -83,16 +83,8 @@ void CompleteWithoutSlot(const std::string& goalId, const std::string& skipType)
 
 void DailyQuestSlot::RemapReferences(const Engine::CloneMap& map) {
   Engine::MonoBehaviour::RemapReferences(map);
-  map.Remap(questDescription);
-  map.Remap(questDescriptionShort);
-  map.Remap(progressBar);
-  map.Remap(skipButton);
-  map.Remap(objectiveImage);
-  map.Remap(checkmark);
-  map.Remap(animator);
-  map.Remap(currentCount);
-  map.Remap(mainPopup);
-  map.Remap(difficultyBanner);
+  map.Remap(questDescription, questDescriptionShort, progressBar, skipButton, objectiveImage, checkmark, animator,
+            currentCount, mainPopup, difficultyBanner);
 }
 
 DailyQuestObjective* DailyQuestSlot::LiveGoal() const {
@@ -239,12 +231,9 @@ void DailyQuestSlot::CompleteTask(bool skipped, const std::string& skipType) {
 
 void DailyQuestPopup::RemapReferences(const Engine::CloneMap& map) {
   UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(timerPanel);
-  map.Remap(mainFillBar);
+  map.Remap(baseAnimator, timerPanel, mainFillBar);
   for (auto& slot : slots) map.Remap(slot);
-  map.Remap(eventStepText);
-  map.Remap(dailyRewardInfo);
+  map.Remap(eventStepText, dailyRewardInfo);
 }
 
 void DailyQuestPopup::OnShow() {

@@ -10,6 +10,7 @@
 
 #include "events/engine/DailyQuestObjective.h"
 #include "matchthree/board/cells/EUIObjectiveTypes.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -25,7 +26,7 @@ namespace Harrowind::TQV::UI {
 
 class DailyQuestPopup;
 
-class DailyQuestSlot : public Engine::MonoBehaviour {
+class DailyQuestSlot : public Engine::Cloneable<DailyQuestSlot, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> questDescription;
   Engine::Ref<Engine::Text> questDescriptionShort;
@@ -41,7 +42,6 @@ class DailyQuestSlot : public Engine::MonoBehaviour {
   Engine::Ref<DailyQuestPopup> mainPopup;
   Engine::Ref<Engine::GameObject> difficultyBanner;  // children: Easy, Mid, Hard
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyQuestSlot>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void SetupPopupSlot(EventSystem::DailyQuestObjective* quest, DailyQuestPopup* popup, float time);
@@ -60,7 +60,7 @@ class DailyQuestSlot : public Engine::MonoBehaviour {
   EventSystem::DailyQuestObjective* LiveGoal() const;
 };
 
-class DailyQuestPopup : public UISystem::UIBasePopup {
+class DailyQuestPopup : public Engine::Cloneable<DailyQuestPopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<TimerPanel> timerPanel;
@@ -72,7 +72,6 @@ class DailyQuestPopup : public UISystem::UIBasePopup {
   EventSystem::IDailyQuestEvent* tqvEvent = nullptr;
   bool initialized = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyQuestPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;

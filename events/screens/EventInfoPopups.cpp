@@ -61,15 +61,8 @@ bool IsTrophyRoom(TQVEventType type) {
 
 void EventInfoPopupBase::RemapReferences(const Engine::CloneMap& map) {
   UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(playButton);
-  map.Remap(timerPanel);
-  map.Remap(title);
-  map.Remap(description);
-  map.Remap(eventStepText);
-  map.Remap(eventSplash);
-  map.Remap(container);
-  map.Remap(prizeBanner);
+  map.Remap(baseAnimator, playButton, timerPanel, title, description, eventStepText, eventSplash, container,
+            prizeBanner);
 }
 
 void EventInfoPopupBase::OnShow() {
@@ -159,10 +152,7 @@ std::function<void()> EventInfoPopupBase::MethodByName(const std::string& name) 
 
 void ClimbEventInfoPopup::RemapReferences(const Engine::CloneMap& map) {
   EventInfoPopupBase::RemapReferences(map);
-  map.Remap(trophyBanner5);
-  map.Remap(trophyBanner10);
-  map.Remap(trophyBanner15);
-  map.Remap(trophyBanner);
+  map.Remap(trophyBanner5, trophyBanner10, trophyBanner15, trophyBanner);
 }
 
 TrophyRoomStepsBanner* ClimbEventInfoPopup::ChooseBanner(int32_t maxStep) const {
@@ -240,8 +230,7 @@ void WobbertsFortuneSpringInfo::PlayAction(TQVTimeBaseEvent& event) { OpenPopup(
 
 void TreasureHuntInfoPopup::RemapReferences(const Engine::CloneMap& map) {
   EventInfoPopupBase::RemapReferences(map);
-  map.Remap(attemptRemainsText);
-  map.Remap(treasureBanner);
+  map.Remap(attemptRemainsText, treasureBanner);
 }
 
 bool TreasureHuntInfoPopup::IsOwnKind(TQVTimeBaseEvent& event) const { return event.eventType == TQVEventType::TreasureHunt; }
@@ -299,10 +288,7 @@ void TreasureHuntInfoPopup::OnPlayClick() {
 
 void BonusLevelInfoPopup::RemapReferences(const Engine::CloneMap& map) {
   UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(playButton);
-  map.Remap(Title);
-  map.Remap(Desc);
+  map.Remap(baseAnimator, playButton, Title, Desc);
 }
 
 void BonusLevelInfoPopup::OnShow() {

@@ -15,6 +15,7 @@
 #include "events/screens/TrophyRoomStepsBanner.h"
 #include "foundation/assets/SpritesContainer.h"
 #include "foundation/core/PrefabGroup.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
@@ -94,19 +95,17 @@ class ClimbEventInfoPopup : public EventInfoPopupBase {
   bool pressed_ = false;
 };
 
-class TrophyRoomEventInfoPopup : public ClimbEventInfoPopup {
+class TrophyRoomEventInfoPopup : public Engine::Cloneable<TrophyRoomEventInfoPopup, ClimbEventInfoPopup> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TrophyRoomEventInfoPopup>(*this); }
 
  protected:
   bool IsOwnKind(EventSystem::TQVTimeBaseEvent& event) const override;
   void PlayAction(EventSystem::TQVTimeBaseEvent& event) override;
 };
 
-class MordquillTowerEventInfoPopup : public ClimbEventInfoPopup {
+class MordquillTowerEventInfoPopup : public Engine::Cloneable<MordquillTowerEventInfoPopup, ClimbEventInfoPopup> {
  public:
   static constexpr const char* LevelStartPopup = "Harrowind.TQV.MordquillTowerLevelStartPopup";
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MordquillTowerEventInfoPopup>(*this); }
   void ShowLevelStartPopup(EventSystem::TQVTimeBaseEvent& event);
 
  protected:
@@ -115,10 +114,9 @@ class MordquillTowerEventInfoPopup : public ClimbEventInfoPopup {
   void PlayAction(EventSystem::TQVTimeBaseEvent& event) override { ShowLevelStartPopup(event); }
 };
 
-class WobbertsFortuneSpringInfo : public ClimbEventInfoPopup {
+class WobbertsFortuneSpringInfo : public Engine::Cloneable<WobbertsFortuneSpringInfo, ClimbEventInfoPopup> {
  public:
   static constexpr const char* MapPopup = "Harrowind.TQV.TravelEventPopup";
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WobbertsFortuneSpringInfo>(*this); }
 
  protected:
   bool IsOwnKind(EventSystem::TQVTimeBaseEvent& event) const override;
@@ -127,13 +125,12 @@ class WobbertsFortuneSpringInfo : public ClimbEventInfoPopup {
 
 // The treasure hunt's form: its chest banner always, the digs left, and a play that sends a
 // player without digs to the out-of-digs popup (which refreshes the count here through "Refresh").
-class TreasureHuntInfoPopup : public EventInfoPopupBase {
+class TreasureHuntInfoPopup : public Engine::Cloneable<TreasureHuntInfoPopup, EventInfoPopupBase> {
  public:
   static constexpr const char* OutOfDigsPopup = "Harrowind.TQV.OutofDigsPopup";
   Engine::Ref<Engine::Text> attemptRemainsText;
   Engine::Ref<TrophyRoomStepsBanner> treasureBanner;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TreasureHuntInfoPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
   void OnPlayClick() override;
   void RefreshAttempRemains();
@@ -149,14 +146,13 @@ class TreasureHuntInfoPopup : public EventInfoPopupBase {
 // The main menu's bonus level: a designed title and description, and a play button that hands
 // the start to "PlayLevel" when the opener gave one, else loads the level under "LevelInfo".
 // "OnClose" is called when it has closed.
-class BonusLevelInfoPopup : public UISystem::UIBasePopup {
+class BonusLevelInfoPopup : public Engine::Cloneable<BonusLevelInfoPopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> playButton;
   Engine::Ref<Engine::Text> Title;
   Engine::Ref<Engine::Text> Desc;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BonusLevelInfoPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
   void OnShow() override;
   void OnPlayClick();

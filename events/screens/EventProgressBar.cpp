@@ -21,11 +21,7 @@ Engine::Text* ChildText(Engine::GameObject* object) {
 }  // namespace
 
 void EventProgressBar::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(progressBarView);
-  map.Remap(progressBarContainer);
-  map.Remap(milestoneContainer);
-  map.Remap(milestone);
-  map.Remap(lastMilestone);
+  map.Remap(progressBarView, progressBarContainer, milestoneContainer, milestone, lastMilestone);
 }
 
 void EventProgressBar::InIt(int32_t current, int32_t max, const std::vector<int32_t>* smallWins) {

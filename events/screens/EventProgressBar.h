@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -14,7 +15,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class EventProgressBar : public Engine::MonoBehaviour {
+class EventProgressBar : public Engine::Cloneable<EventProgressBar, Engine::MonoBehaviour> {
  public:
   Engine::Ref<ProgressBarView> progressBarView;
   Engine::Ref<Engine::GameObject> progressBarContainer;
@@ -27,7 +28,6 @@ class EventProgressBar : public Engine::MonoBehaviour {
   std::shared_ptr<const Engine::Sprite> unlockedSprite;
   std::shared_ptr<const Engine::Sprite> lockedSprite;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EventProgressBar>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // Without small wins (null) no markers are made. The list is copied: a caller that passes its

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/view/CanvasHandler.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/Event.h"
@@ -18,7 +19,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class FxCanvasHolder : public Engine::MonoBehaviour {
+class FxCanvasHolder : public Engine::Cloneable<FxCanvasHolder, Engine::MonoBehaviour> {
  public:
   static constexpr const char* TemplateName = "_FxCanvasHolder";
   static constexpr const char* SpellBookLabel = "Spellbook Presentation";
@@ -30,7 +31,6 @@ class FxCanvasHolder : public Engine::MonoBehaviour {
   std::shared_ptr<ArgBundle> argBundle;
   System::Event<> onClose;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FxCanvasHolder>(*this); }
 
   // A new holder from the UI manager's template at every call; none without the template.
   static FxCanvasHolder* Spawn();

@@ -15,7 +15,5 @@ void HabitatActionTab::Initialize(std::shared_ptr<ArgBundle> bundle) {
 }
 
 void HabitatActionTab::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(title);
-  map.Remap(cost);
-  map.Remap(doitButton);
+  map.Remap(title, cost, doitButton);
 }

@@ -3,13 +3,14 @@
 // it. Everything comes from the bundle the popup hands over; the row knows nothing of habitats.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "session/hub/ArgBundle.h"
 
-class HabitatActionTab : public Engine::MonoBehaviour {
+class HabitatActionTab : public Engine::Cloneable<HabitatActionTab, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> title;
   Engine::Ref<Engine::Text> cost;
@@ -19,6 +20,5 @@ class HabitatActionTab : public Engine::MonoBehaviour {
   // called with the bundle.
   void Initialize(std::shared_ptr<ArgBundle> bundle);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HabitatActionTab>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 };

@@ -13,8 +13,7 @@ namespace Harrowind::TQV {
 
 void MordquillTowerCompletePopup::RemapReferences(const Engine::CloneMap& map) {
   EventClosingPopup::RemapReferences(map);
-  map.Remap(continueButton);
-  map.Remap(claimButton);
+  map.Remap(continueButton, claimButton);
 }
 
 void MordquillTowerCompletePopup::OnShow() {

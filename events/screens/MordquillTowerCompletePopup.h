@@ -11,15 +11,15 @@
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
 #include "events/screens/EventClosingPopup.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV {
 
-class MordquillTowerCompletePopup : public EventClosingPopup {
+class MordquillTowerCompletePopup : public Engine::Cloneable<MordquillTowerCompletePopup, EventClosingPopup> {
  public:
   Engine::Ref<Engine::Button> continueButton;
   Engine::Ref<Engine::Button> claimButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MordquillTowerCompletePopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;

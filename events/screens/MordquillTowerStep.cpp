@@ -18,14 +18,8 @@
 using Harrowind::TQV::EventSystem::TQVEventType;
 
 void MordquillTowerStep::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(rewardJar);
-  map.Remap(jarRewardContainer);
-  map.Remap(rewardContainerBase);
-  map.Remap(rewardPrefab);
-  map.Remap(mileStonePoint);
-  map.Remap(windowObject);
-  map.Remap(progressBar);
-  map.Remap(JarImage);
+  map.Remap(rewardJar, jarRewardContainer, rewardContainerBase, rewardPrefab, mileStonePoint, windowObject, progressBar,
+            JarImage);
 }
 
 void MordquillTowerStep::Start() {

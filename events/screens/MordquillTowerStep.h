@@ -7,13 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
 
-class MordquillTowerStep : public Engine::MonoBehaviour {
+class MordquillTowerStep : public Engine::Cloneable<MordquillTowerStep, Engine::MonoBehaviour> {
  public:
   // Published after the tower advanced a step; every floor listens while it exists.
   struct RefreshTowerStep {
@@ -37,7 +38,6 @@ class MordquillTowerStep : public Engine::MonoBehaviour {
   int32_t winLevel = 0;
   std::vector<int32_t> smallwins;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MordquillTowerStep>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void Setup(int32_t base, int32_t levels, const std::vector<int32_t>& rewardLevels, int32_t currentStep);

@@ -14,11 +14,7 @@
 namespace Harrowind::TQV {
 
 void MordquillTowerView::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(Tower);
-  map.Remap(towerChild);
-  map.Remap(towerEnd);
-  map.Remap(scrollRect);
-  map.Remap(dwimbleIcon);
+  map.Remap(Tower, towerChild, towerEnd, scrollRect, dwimbleIcon);
 }
 
 void MordquillTowerView::BuildTower(int32_t maxStep, const std::vector<int32_t>& smallWins, int32_t currStep) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "events/screens/MordquillTowerStep.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +20,7 @@
 
 namespace Harrowind::TQV {
 
-class MordquillTowerView : public Engine::MonoBehaviour {
+class MordquillTowerView : public Engine::Cloneable<MordquillTowerView, Engine::MonoBehaviour> {
  public:
   // What the view asks of the tower event, which stands above the screens. `increaseStep` answers
   // false when there is no climb any more (the popup let go of its event while closing): then
@@ -36,7 +37,6 @@ class MordquillTowerView : public Engine::MonoBehaviour {
   int32_t levelsPerStep = 5;
   Engine::Ref<Engine::RectTransform> dwimbleIcon;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MordquillTowerView>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void BuildTower(int32_t maxStep, const std::vector<int32_t>& smallWins, int32_t currStep);

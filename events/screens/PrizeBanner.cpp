@@ -10,8 +10,7 @@
 namespace Harrowind::TQV {
 
 void PrizeItem::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(item);
-  map.Remap(itemCount);
+  map.Remap(item, itemCount);
 }
 
 void PrizeBanner::RemapReferences(const Engine::CloneMap& map) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
@@ -17,20 +18,18 @@
 
 namespace Harrowind::TQV {
 
-class PrizeItem : public Engine::MonoBehaviour {
+class PrizeItem : public Engine::Cloneable<PrizeItem, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Image> item;
   Engine::Ref<Engine::Text> itemCount;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PrizeItem>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 };
 
-class PrizeBanner : public Engine::MonoBehaviour {
+class PrizeBanner : public Engine::Cloneable<PrizeBanner, Engine::MonoBehaviour> {
  public:
   std::vector<Engine::Ref<PrizeItem>> prizeItems;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PrizeBanner>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // The reward-list prize fill.

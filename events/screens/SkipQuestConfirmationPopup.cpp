@@ -45,11 +45,7 @@ std::string SkipQuestConfirmationPopup::SkipTypeName(SkipType type) {
 
 void SkipQuestConfirmationPopup::RemapReferences(const Engine::CloneMap& map) {
   UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(buyButton);
-  map.Remap(watchAdButton);
-  map.Remap(watchAdContainer);
-  map.Remap(coinsText);
+  map.Remap(baseAnimator, buyButton, watchAdButton, watchAdContainer, coinsText);
 }
 
 void SkipQuestConfirmationPopup::OnShow() {

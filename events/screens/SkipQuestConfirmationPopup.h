@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -14,7 +15,7 @@
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/UIBasePopup.h"
 
-class SkipQuestConfirmationPopup : public UISystem::UIBasePopup {
+class SkipQuestConfirmationPopup : public Engine::Cloneable<SkipQuestConfirmationPopup, UISystem::UIBasePopup> {
  public:
   enum class SkipType : int32_t { None = 0, Coins = 1, Ad = 2 };
   static constexpr const char* ParamSkipType = "SkipType";
@@ -28,7 +29,6 @@ class SkipQuestConfirmationPopup : public UISystem::UIBasePopup {
   bool purchased = false;
   SkipType skipType = SkipType::None;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SkipQuestConfirmationPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;

@@ -43,11 +43,7 @@ int32_t SecondsUntil(System::DateTime target, System::DateTime now) {
 
 void SpellBookEventPopup::RemapReferences(const Engine::CloneMap& map) {
   UIBasePopup::RemapReferences(map);
-  map.Remap(baseAnimator);
-  map.Remap(timerText);
-  map.Remap(playButton);
-  map.Remap(buttonText);
-  map.Remap(grandPrize);
+  map.Remap(baseAnimator, timerText, playButton, buttonText, grandPrize);
 }
 
 void SpellBookEventPopup::OnShow() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/anim/Animator.h"
@@ -18,7 +19,7 @@
 #include "ui/framework/popups/UIBasePopup.h"
 #include "ui/framework/rewardpanels/RewardSlots.h"
 
-class SpellBookEventPopup : public UISystem::UIBasePopup {
+class SpellBookEventPopup : public Engine::Cloneable<SpellBookEventPopup, UISystem::UIBasePopup> {
  public:
   static constexpr const char* ContentViewed_SpellbookIntro = "SpellbookIntro";
   static constexpr const char* GrandPrizeBundle = "cop.weekly.rank1";
@@ -32,7 +33,6 @@ class SpellBookEventPopup : public UISystem::UIBasePopup {
   std::optional<System::DateTime> resetTime;
   ArgBundle::Listener callback;  // empty reads as none
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SpellBookEventPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 namespace Harrowind::TQV::EventSystem {
 
-class TQVEventRewardPanel : public UI::UIRewardPanelHandler {
+class TQVEventRewardPanel : public Engine::Cloneable<TQVEventRewardPanel, UI::UIRewardPanelHandler> {
  public:
   Engine::Ref<Engine::GameObject> dimmScreenHolder;
   // Each carries a GiftCombo with one cell per entry, in child order.
@@ -32,7 +33,6 @@ class TQVEventRewardPanel : public UI::UIRewardPanelHandler {
   Engine::GameObject* LayoutFor(int32_t entries) const;
   Engine::GameObject* targetClone() const { return clone_.get(); }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TQVEventRewardPanel>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:

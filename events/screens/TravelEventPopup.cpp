@@ -27,9 +27,7 @@ using UISystem::PopupTemplates::Localized;
 
 void TravelEventPopup::RemapReferences(const Engine::CloneMap& map) {
   EventClosingPopup::RemapReferences(map);
-  map.Remap(playButton);
-  map.Remap(levelText);
-  map.Remap(dwimbleCharacter);
+  map.Remap(playButton, levelText, dwimbleCharacter);
   for (auto& step : steps) map.Remap(step);
   for (auto& effect : effects) map.Remap(effect);
   map.Remap(infoButton);

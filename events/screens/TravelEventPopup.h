@@ -17,10 +17,11 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "events/screens/EventClosingPopup.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV {
 
-class TravelEventPopup : public EventClosingPopup {
+class TravelEventPopup : public Engine::Cloneable<TravelEventPopup, EventClosingPopup> {
  public:
   static constexpr const char* LevelStartPopup = "Harrowind.TQV.TravelEventLevelStartPopup";
   static constexpr const char* InfoPopup = "Harrowind.TQV.WobbertsFortuneSpringInfo";
@@ -33,7 +34,6 @@ class TravelEventPopup : public EventClosingPopup {
   std::vector<Engine::Ref<Engine::GameObject>> effects;
   Engine::Ref<Engine::Button> infoButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TravelEventPopup>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnShow() override;

@@ -3,10 +3,7 @@
 namespace Harrowind::TQV {
 
 void TrophyRoomStep::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(checkedImg);
-  map.Remap(uncheckedImg);
-  map.Remap(chestImage);
-  map.Remap(NextImage);
+  map.Remap(checkedImg, uncheckedImg, chestImage, NextImage);
 }
 
 void TrophyRoomStep::StepInComplete() {

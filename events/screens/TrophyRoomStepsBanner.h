@@ -6,20 +6,20 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
 namespace Harrowind::TQV {
 
-class TrophyRoomStep : public Engine::MonoBehaviour {
+class TrophyRoomStep : public Engine::Cloneable<TrophyRoomStep, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::GameObject> checkedImg;
   Engine::Ref<Engine::GameObject> uncheckedImg;
   Engine::Ref<Engine::GameObject> chestImage;  // may be absent
   Engine::Ref<Engine::GameObject> NextImage;   // may be absent
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TrophyRoomStep>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void StepInComplete();
@@ -27,11 +27,10 @@ class TrophyRoomStep : public Engine::MonoBehaviour {
   void NextStep();
 };
 
-class TrophyRoomStepsBanner : public Engine::MonoBehaviour {
+class TrophyRoomStepsBanner : public Engine::Cloneable<TrophyRoomStepsBanner, Engine::MonoBehaviour> {
  public:
   std::vector<Engine::Ref<TrophyRoomStep>> stepItems;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TrophyRoomStepsBanner>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // Marks the items for the shown step s of m: s to m - 2 open, 0 to s - 2 ticked, s - 1 next

@@ -5,17 +5,17 @@
 #include <string>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/actions/ActionNodeContainer.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetBase : public IEventUIFrame {
+class WidgetBase : public Engine::Cloneable<WidgetBase, IEventUIFrame> {
  public:
   Engine::Ref<ActionNodeContainer> container;  // may be absent
   bool isActivated = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetBase>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // Runs "active mark" or "inactive mark".

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "events/screens/WidgetBase.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetTrophyRoom : public WidgetBase {
+class WidgetTrophyRoom : public Engine::Cloneable<WidgetTrophyRoom, WidgetBase> {
  public:
   static constexpr const char* Popup = "Harrowind.TQV.TrophyRoomEventInfoPopup";
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetTrophyRoom>(*this); }
   void SetInactivated() override {}
 
  protected:
@@ -19,10 +19,9 @@ class WidgetTrophyRoom : public WidgetBase {
   void OnClick() override { OpenEventPopup(Popup, false); }
 };
 
-class WidgetTravelEvent : public WidgetBase {
+class WidgetTravelEvent : public Engine::Cloneable<WidgetTravelEvent, WidgetBase> {
  public:
   static constexpr const char* Popup = "Harrowind.TQV.TravelEventPopup";
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetTravelEvent>(*this); }
   void SetInactivated() override {}
 
  protected:
@@ -30,10 +29,9 @@ class WidgetTravelEvent : public WidgetBase {
   void OnClick() override { OpenEventPopup(Popup, false); }
 };
 
-class WidgetTreasureHunt : public WidgetBase {
+class WidgetTreasureHunt : public Engine::Cloneable<WidgetTreasureHunt, WidgetBase> {
  public:
   static constexpr const char* Popup = "Harrowind.TQV.TreasureHuntLevelStartPopup";
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetTreasureHunt>(*this); }
   void SetInactivated() override {}
 
  protected:
@@ -41,10 +39,9 @@ class WidgetTreasureHunt : public WidgetBase {
   void OnClick() override { OpenEventPopup(Popup, true); }
 };
 
-class WidgetMordquillTower : public WidgetBase {
+class WidgetMordquillTower : public Engine::Cloneable<WidgetMordquillTower, WidgetBase> {
  public:
   static constexpr const char* Popup = "Harrowind.TQV.MordquillTowerEventInfoPopup";
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetMordquillTower>(*this); }
   void SetInactivated() override {}
 
  protected:

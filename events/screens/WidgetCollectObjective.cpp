@@ -10,10 +10,7 @@ namespace Harrowind::TQV::UI {
 
 void WidgetCollectObjective::RemapReferences(const Engine::CloneMap& map) {
   IEventUIFrame::RemapReferences(map);
-  map.Remap(ProgressBar);
-  map.Remap(rewardSlot);
-  map.Remap(sticker);
-  map.Remap(container);
+  map.Remap(ProgressBar, rewardSlot, sticker, container);
 }
 
 void WidgetCollectObjective::SetIsNextRewardPanel(bool value) {

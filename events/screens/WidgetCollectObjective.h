@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "tuning/tables/CollectObjectivesReward.h"
@@ -14,14 +15,13 @@
 
 namespace Harrowind::TQV::UI {
 
-class WidgetCollectObjective : public IEventUIFrame {
+class WidgetCollectObjective : public Engine::Cloneable<WidgetCollectObjective, IEventUIFrame> {
  public:
   Engine::Ref<FillBar> ProgressBar;
   Engine::Ref<BundleItemSlot> rewardSlot;
   Engine::Ref<Engine::GameObject> sticker;
   Engine::Ref<ActionNodeContainer> container;  // "Reset" and "Blow up"; may be absent
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetCollectObjective>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   bool IsNextRewardPanel() const { return _isNextRewardPanel; }

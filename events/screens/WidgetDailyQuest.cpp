@@ -29,15 +29,7 @@ void WidgetDailyQuest::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(container);
   for (auto& slot : slots) map.Remap(slot);
   for (auto& slot : minislots) map.Remap(slot);
-  map.Remap(uiFront);
-  map.Remap(uiBack);
-  map.Remap(uiCheckmark);
-  map.Remap(textGrey);
-  map.Remap(textLive);
-  map.Remap(barValues);
-  map.Remap(animator);
-  map.Remap(canvas);
-  map.Remap(actionClosed);
+  map.Remap(uiFront, uiBack, uiCheckmark, textGrey, textLive, barValues, animator, canvas, actionClosed);
 }
 
 std::vector<DailyQuestObjective*> WidgetDailyQuest::Quests() const {

@@ -10,6 +10,7 @@
 #include "events/engine/IEventUIFrame.h"
 #include "events/screens/DailyQuestPopup.h"
 #include "foundation/actions/BaseNode.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -19,7 +20,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class WidgetDailyQuest : public IEventUIFrame {
+class WidgetDailyQuest : public Engine::Cloneable<WidgetDailyQuest, IEventUIFrame> {
  public:
   static constexpr float SlideSeconds = 1.5f;
 
@@ -39,7 +40,6 @@ class WidgetDailyQuest : public IEventUIFrame {
   bool isSlideOn = false;
   int32_t givenLayerValue = 0;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetDailyQuest>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void SetIconSprites(bool objectivesComplete);

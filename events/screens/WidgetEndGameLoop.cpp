@@ -6,8 +6,7 @@ namespace Harrowind::TQV::UI {
 
 void WidgetEndGameLoop::RemapReferences(const Engine::CloneMap& map) {
   WidgetBase::RemapReferences(map);
-  map.Remap(ProgressBar);
-  map.Remap(exitButton);
+  map.Remap(ProgressBar, exitButton);
 }
 
 void WidgetEndGameLoop::Start() {

@@ -5,20 +5,20 @@
 #include <memory>
 
 #include "events/screens/WidgetBase.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
 #include "ui/framework/widgets/ImageProgressBar.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetEndGameLoop : public WidgetBase {
+class WidgetEndGameLoop : public Engine::Cloneable<WidgetEndGameLoop, WidgetBase> {
  public:
   static constexpr const char* ExitPopup = "Harrowind.TQV.ExitToMainMenuPopup";
 
   Engine::Ref<FillBar> ProgressBar;
   Engine::Ref<Engine::Button> exitButton;  // may be absent
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetEndGameLoop>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void OnExitClicked();

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetGoldCart : public IEventUIFrame {
+class WidgetGoldCart : public Engine::Cloneable<WidgetGoldCart, IEventUIFrame> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetGoldCart>(*this); }
 
   // Hidden without an end still to come.
   void SetTimer();

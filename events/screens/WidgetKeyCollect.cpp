@@ -28,9 +28,7 @@ PlayerData* Player() {
 }  // namespace
 
 void WidgetKeyCollect::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(keyCountText);
-  map.Remap(timePanel);
-  map.Remap(fillBar);
+  map.Remap(keyCountText, timePanel, fillBar);
 }
 
 void WidgetKeyCollect::ShowParent(bool flag) {

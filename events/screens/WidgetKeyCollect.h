@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
@@ -16,7 +17,7 @@ class KeyCollectionData;
 
 namespace Harrowind::TQV::UI {
 
-class WidgetKeyCollect : public Engine::MonoBehaviour {
+class WidgetKeyCollect : public Engine::Cloneable<WidgetKeyCollect, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> keyCountText;
   Engine::Ref<TimerPanel> timePanel;
@@ -24,7 +25,6 @@ class WidgetKeyCollect : public Engine::MonoBehaviour {
   // The player's record, taken at each set-up.
   KeyCollectionData* keyCollectionData = nullptr;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetKeyCollect>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void Initialize();

@@ -17,6 +17,7 @@
 #include "events/engine/IEventUIFrame.h"
 #include "events/engine/TQVBaseEvent.h"
 #include "foundation/core/SingletonMono.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Graphic.h"
@@ -25,7 +26,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class WidgetManager : public Utilities::SingletonMono<WidgetManager> {
+class WidgetManager : public Engine::Cloneable<WidgetManager, Utilities::SingletonMono<WidgetManager>> {
  public:
   using TQVEventType = EventSystem::TQVEventType;
   using Option = EventSystem::TQVBaseEvent::Option;
@@ -57,7 +58,6 @@ class WidgetManager : public Utilities::SingletonMono<WidgetManager> {
 
   bool IsNeedUpdateEventTrigger = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetManager>(*this); }
 
   IEventUIFrame* Get(TQVEventType type) const;
   bool ToggleFrame(TQVEventType type, bool flag) const;

@@ -26,8 +26,7 @@ namespace Harrowind::TQV::UI {
 
 void WidgetSeasonalEvent::RemapReferences(const Engine::CloneMap& map) {
   WidgetBase::RemapReferences(map);
-  map.Remap(mainMenuTimer);
-  map.Remap(buttonIcon);
+  map.Remap(mainMenuTimer, buttonIcon);
 }
 
 bool WidgetSeasonalEvent::IsInsideHabitat() const { return HabitatManager::IsCurrentHabitat(habitat.GroupId); }

@@ -9,6 +9,7 @@
 
 #include "events/engine/TQVBaseEvent.h"
 #include "events/screens/WidgetBase.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
 #include "tuning/habitats/Habitat.h"
@@ -61,27 +62,23 @@ class WidgetSeasonalEvent : public WidgetBase {
   Engine::Ref<Engine::GameObject> flyHolder_;
 };
 
-class WidgetHalloween : public WidgetSeasonalEvent {
+class WidgetHalloween : public Engine::Cloneable<WidgetHalloween, WidgetSeasonalEvent> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetHalloween>(*this); }
   std::string infoPopup() const override { return "Harrowind.TQV.HalloweenInfoPopup"; }
 };
 
-class WidgetChristmas : public WidgetSeasonalEvent {
+class WidgetChristmas : public Engine::Cloneable<WidgetChristmas, WidgetSeasonalEvent> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetChristmas>(*this); }
   std::string infoPopup() const override { return "Harrowind.TQV.ChristmasInfoPopup"; }
 };
 
-class WidgetDudavOrur : public WidgetSeasonalEvent {
+class WidgetDudavOrur : public Engine::Cloneable<WidgetDudavOrur, WidgetSeasonalEvent> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetDudavOrur>(*this); }
   std::string infoPopup() const override { return "Harrowind.TQV.ZelvadorDudavOrurInfoPopup"; }
 };
 
-class WidgetDwimbleLagoon : public WidgetSeasonalEvent {
+class WidgetDwimbleLagoon : public Engine::Cloneable<WidgetDwimbleLagoon, WidgetSeasonalEvent> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetDwimbleLagoon>(*this); }
   std::string infoPopup() const override { return "Harrowind.TQV.DwimbleLagoonInfoPopup"; }
 };
 

@@ -4,18 +4,18 @@
 #include <memory>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/popups/UIPopupManager.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetSeasonalSale : public IEventUIFrame {
+class WidgetSeasonalSale : public Engine::Cloneable<WidgetSeasonalSale, IEventUIFrame> {
  public:
   static constexpr const char* SalePopup = "Harrowind.TQV.WeekendSalePopup";
   Engine::Ref<Engine::Text> Theme;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetSeasonalSale>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
     IEventUIFrame::RemapReferences(map);
     map.Remap(Theme);

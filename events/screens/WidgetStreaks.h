@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetStreaks : public IEventUIFrame {
+class WidgetStreaks : public Engine::Cloneable<WidgetStreaks, IEventUIFrame> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetStreaks>(*this); }
 };
 
 }  // namespace Harrowind::TQV::UI

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "events/engine/IEventUIFrame.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV::UI {
 
-class WidgetWeekendSale : public IEventUIFrame {
+class WidgetWeekendSale : public Engine::Cloneable<WidgetWeekendSale, IEventUIFrame> {
  public:
   static constexpr const char* PopupClass = "Harrowind.TQV.WeekendSalePopup";
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WidgetWeekendSale>(*this); }
 
  protected:
   void Awake() override;

@@ -9,13 +9,13 @@
 
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/BaseVar.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 namespace ActionBehaviour {
 
-class ActionVarsContainer : public ActionNode {
+class ActionVarsContainer : public Engine::Cloneable<ActionVarsContainer, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActionVarsContainer>(*this); }
 
   struct Chunk {
     std::string label;

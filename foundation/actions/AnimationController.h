@@ -5,15 +5,15 @@
 #include <string>
 
 #include "foundation/actions/ActionNode.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animation.h"
 
 namespace ActionBehaviour {
 
-class AnimationController : public Engine::MonoBehaviour {
+class AnimationController : public Engine::Cloneable<AnimationController, Engine::MonoBehaviour> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AnimationController>(*this); }
 
   Engine::Ref<Engine::Animation> ani;
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(ani); }
@@ -26,9 +26,8 @@ class AnimationController : public Engine::MonoBehaviour {
   void Play(const std::string& name, float time, float speed);
 };
 
-class PlayAnimation : public ActionNode {
+class PlayAnimation : public Engine::Cloneable<PlayAnimation, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PlayAnimation>(*this); }
 
   std::string animationName;
   float startTime = 0.0f;

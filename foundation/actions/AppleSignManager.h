@@ -4,17 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
-class AppleSignManager : public Engine::MonoBehaviour {
+class AppleSignManager : public Engine::Cloneable<AppleSignManager, Engine::MonoBehaviour> {
  public:
   static Engine::Ref<AppleSignManager> instance;
 
   std::string Token;
   std::string Error;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AppleSignManager>(*this); }
 
  protected:
   void Awake() override { instance = this; }

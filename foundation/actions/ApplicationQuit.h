@@ -5,12 +5,12 @@
 
 #include "foundation/actions/InstantAction.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Cloneable.h"
 
 namespace Harrowind::TQV {
 
-class ApplicationQuit : public ActionBehaviour::InstantAction {
+class ApplicationQuit : public Engine::Cloneable<ApplicationQuit, ActionBehaviour::InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ApplicationQuit>(*this); }
 
   // What the program ends with.
   int32_t exitCode = 0;

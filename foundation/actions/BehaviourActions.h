@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "foundation/actions/InstantAction.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace ActionBehaviour {
 
-class EnableBehaviour : public InstantAction {
+class EnableBehaviour : public Engine::Cloneable<EnableBehaviour, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EnableBehaviour>(*this); }
 
   std::vector<Engine::Ref<Engine::Component>> targets;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
@@ -23,9 +23,8 @@ class EnableBehaviour : public InstantAction {
   void Work() override;
 };
 
-class DisableBehaviour : public InstantAction {
+class DisableBehaviour : public Engine::Cloneable<DisableBehaviour, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DisableBehaviour>(*this); }
 
   std::vector<Engine::Ref<Engine::Component>> targets;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
@@ -34,9 +33,8 @@ class DisableBehaviour : public InstantAction {
   void Work() override;
 };
 
-class EnableActionBehaviour : public InstantAction {
+class EnableActionBehaviour : public Engine::Cloneable<EnableActionBehaviour, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EnableActionBehaviour>(*this); }
 
   std::vector<Engine::Ref<ActionNode>> targets;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
@@ -45,9 +43,8 @@ class EnableActionBehaviour : public InstantAction {
   void Work() override;
 };
 
-class DisableActionBehaviour : public InstantAction {
+class DisableActionBehaviour : public Engine::Cloneable<DisableActionBehaviour, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DisableActionBehaviour>(*this); }
 
   std::vector<Engine::Ref<ActionNode>> targets;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, targets); }
@@ -56,9 +53,8 @@ class DisableActionBehaviour : public InstantAction {
   void Work() override;
 };
 
-class ToggleInteractable : public InstantAction {
+class ToggleInteractable : public Engine::Cloneable<ToggleInteractable, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleInteractable>(*this); }
 
   std::vector<Engine::Ref<Engine::Selectable>> Selectables;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, Selectables); }

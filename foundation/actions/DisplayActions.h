@@ -7,6 +7,7 @@
 
 #include "foundation/actions/InstantAction.h"
 #include "foundation/actions/Vars.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/ui/Canvas.h"
@@ -15,9 +16,8 @@
 
 namespace ActionBehaviour {
 
-class SetCanvasAction : public InstantAction {
+class SetCanvasAction : public Engine::Cloneable<SetCanvasAction, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetCanvasAction>(*this); }
 
   Engine::Ref<Engine::Canvas> canvas;
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(canvas); }
@@ -28,9 +28,8 @@ class SetCanvasAction : public InstantAction {
   void Work() override;
 };
 
-class SetImageSpriteAction : public InstantAction {
+class SetImageSpriteAction : public Engine::Cloneable<SetImageSpriteAction, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetImageSpriteAction>(*this); }
 
   Engine::Ref<Engine::Image> image;
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(image); }
@@ -43,9 +42,8 @@ class SetImageSpriteAction : public InstantAction {
   void Work() override { SetSprite(sprite); }
 };
 
-class LocalScale : public InstantAction {
+class LocalScale : public Engine::Cloneable<LocalScale, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LocalScale>(*this); }
 
   Engine::Vector3 newScale = Engine::Vector3::one();
 
@@ -53,24 +51,21 @@ class LocalScale : public InstantAction {
   void Work() override;
 };
 
-class SetFloatAction : public InstantAction {
+class SetFloatAction : public Engine::Cloneable<SetFloatAction, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetFloatAction>(*this); }
 
   Engine::Ref<FloatVar> src;
   Engine::Ref<FloatVar> dest;
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(src);
-    map.Remap(dest);
+    map.Remap(src, dest);
   }
 
  protected:
   void Work() override;
 };
 
-class TimeScale : public InstantAction {
+class TimeScale : public Engine::Cloneable<TimeScale, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TimeScale>(*this); }
 
   float timeScale = 1.0f;
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "foundation/actions/ActionNode.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 namespace ActionBehaviour {
 
-class Execute : public ActionNode {
+class Execute : public Engine::Cloneable<Execute, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Execute>(*this); }
 
   Engine::Ref<ActionNode> Node;
   // When not None, reported instead of the node's own answer.
@@ -29,9 +29,8 @@ class Execute : public ActionNode {
   void OnReset() override;
 };
 
-class ExecuteNodes : public ActionNode {
+class ExecuteNodes : public Engine::Cloneable<ExecuteNodes, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExecuteNodes>(*this); }
 
   std::vector<Engine::Ref<ActionNode>> Nodes;
 

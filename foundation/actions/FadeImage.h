@@ -4,19 +4,19 @@
 #include <memory>
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/ui/Image.h"
 
-class FadeImage : public Engine::MonoBehaviour {
+class FadeImage : public Engine::Cloneable<FadeImage, Engine::MonoBehaviour> {
  public:
   float speed = 1.0f;
   Engine::AnimationCurve curve;
   std::function<void()> callbackDone;
   Engine::Ref<Engine::Image> image;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FadeImage>(*this); }
 
  protected:
   void Start() override;

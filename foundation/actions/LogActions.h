@@ -5,13 +5,13 @@
 #include <string>
 
 #include "foundation/actions/InstantAction.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 
 namespace ActionBehaviour {
 
-class Comment : public InstantAction {
+class Comment : public Engine::Cloneable<Comment, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Comment>(*this); }
 
   std::string logText;
 
@@ -19,9 +19,8 @@ class Comment : public InstantAction {
   void Work() override;
 };
 
-class LogAction : public ActionNode {
+class LogAction : public Engine::Cloneable<LogAction, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LogAction>(*this); }
 
   bool logHide = false;
   bool isColor = false;

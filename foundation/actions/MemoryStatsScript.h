@@ -2,9 +2,9 @@
 // An empty component kept so scenes that carry it still build.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
-class MemoryStatsScript : public Engine::MonoBehaviour {
+class MemoryStatsScript : public Engine::Cloneable<MemoryStatsScript, Engine::MonoBehaviour> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MemoryStatsScript>(*this); }
 };

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
 
-class MultiSpriteRenderer : public Engine::MonoBehaviour {
+class MultiSpriteRenderer : public Engine::Cloneable<MultiSpriteRenderer, Engine::MonoBehaviour> {
  public:
   std::vector<Engine::Ref<Engine::SpriteRenderer>> SpriteRenderers;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MultiSpriteRenderer>(*this); }
 
   // Write-only: the layer of every renderer's object.
   void SetLayer(int32_t layer);

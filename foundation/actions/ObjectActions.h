@@ -7,6 +7,7 @@
 #include "foundation/actions/InstantAction.h"
 #include "foundation/actions/Vars.h"
 #include "foundation/core/UtilObjectPool.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -16,9 +17,8 @@ namespace ActionBehaviour {
 
 using GameObjectArray = std::vector<Engine::Ref<Engine::GameObject>>;
 
-class ActiveGameObject : public InstantAction {
+class ActiveGameObject : public Engine::Cloneable<ActiveGameObject, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActiveGameObject>(*this); }
 
   GameObjectArray objects;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, objects); }
@@ -27,9 +27,8 @@ class ActiveGameObject : public InstantAction {
   void Work() override;
 };
 
-class InactiveGameObject : public InstantAction {
+class InactiveGameObject : public Engine::Cloneable<InactiveGameObject, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<InactiveGameObject>(*this); }
 
   GameObjectArray objects;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, objects); }
@@ -38,9 +37,8 @@ class InactiveGameObject : public InstantAction {
   void Work() override;
 };
 
-class ToggleGameObject : public InstantAction {
+class ToggleGameObject : public Engine::Cloneable<ToggleGameObject, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleGameObject>(*this); }
 
   GameObjectArray objects;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, objects); }
@@ -53,9 +51,8 @@ class ToggleGameObject : public InstantAction {
 };
 
 // The engine removes the objects at the end of the frame.
-class DestroyGameObject : public InstantAction {
+class DestroyGameObject : public Engine::Cloneable<DestroyGameObject, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DestroyGameObject>(*this); }
 
   GameObjectArray objects;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, objects); }
@@ -64,9 +61,8 @@ class DestroyGameObject : public InstantAction {
   void Work() override;
 };
 
-class DestroyGameObjectVars : public InstantAction {
+class DestroyGameObjectVars : public Engine::Cloneable<DestroyGameObjectVars, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DestroyGameObjectVars>(*this); }
 
   std::vector<Engine::Ref<GameObjectVar>> objects;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, objects); }
@@ -75,9 +71,8 @@ class DestroyGameObjectVars : public InstantAction {
   void Work() override;
 };
 
-class DontDestroyObject : public InstantAction {
+class DontDestroyObject : public Engine::Cloneable<DontDestroyObject, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DontDestroyObject>(*this); }
 
   GameObjectArray objects;
   void RemapReferences(const Engine::CloneMap& map) override { RemapAll(map, objects); }
@@ -87,9 +82,8 @@ class DontDestroyObject : public InstantAction {
 };
 
 // Works in every state: Error without a target, else the target goes back to its pool.
-class ObjectPoolReturnToPool : public ActionNode {
+class ObjectPoolReturnToPool : public Engine::Cloneable<ObjectPoolReturnToPool, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ObjectPoolReturnToPool>(*this); }
 
   Engine::Ref<Harrowind::Utilities::PooledObject> target;
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(target); }
@@ -98,9 +92,8 @@ class ObjectPoolReturnToPool : public ActionNode {
   ActionState OnUpdate() override;
 };
 
-class Rigidbody2dAddForce : public InstantAction {
+class Rigidbody2dAddForce : public Engine::Cloneable<Rigidbody2dAddForce, InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Rigidbody2dAddForce>(*this); }
 
   Engine::Vector2 force;
   // Looked up on the node's own object when missing.

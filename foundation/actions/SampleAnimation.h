@@ -4,19 +4,19 @@
 #include <memory>
 
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
-class SampleAnimation : public Engine::MonoBehaviour {
+class SampleAnimation : public Engine::Cloneable<SampleAnimation, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::GameObject> targetPoint;
   Engine::AnimationCurve curveY;
   Engine::AnimationCurve curveX;
   Engine::Ref<Engine::GameObject> flower;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SampleAnimation>(*this); }
 
   void CreateFlowers() {}
 

@@ -46,8 +46,7 @@ class LoadScene : public ActionNode {
         loadMethod(other.loadMethod), loadMode(other.loadMode), NodeOnStartLoad(other.NodeOnStartLoad),
         NodeOnSceneLoaded(other.NodeOnSceneLoaded) {}
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(NodeOnStartLoad);
-    map.Remap(NodeOnSceneLoaded);
+    map.Remap(NodeOnStartLoad, NodeOnSceneLoaded);
   }
 
   // The asynchronous load this node started, while held.

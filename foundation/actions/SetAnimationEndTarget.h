@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
-class SetAnimationEndTarget : public Engine::MonoBehaviour {
+class SetAnimationEndTarget : public Engine::Cloneable<SetAnimationEndTarget, Engine::MonoBehaviour> {
  public:
   std::string targetLable;
   Engine::Ref<Engine::GameObject> targetObject;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimationEndTarget>(*this); }
 
   // Nothing when the label is empty or names no object.
   void Init();

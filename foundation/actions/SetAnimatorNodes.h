@@ -8,6 +8,7 @@
 
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/AnimatorController.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 namespace ActionBehaviour {
@@ -30,9 +31,8 @@ class SetAnimatorBase : public ActionNode {
   virtual void Apply(AnimatorController& c) = 0;
 };
 
-class SetAnimatorSetBool : public SetAnimatorBase {
+class SetAnimatorSetBool : public Engine::Cloneable<SetAnimatorSetBool, SetAnimatorBase> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorSetBool>(*this); }
 
   std::string eventName;
   bool value = false;
@@ -41,9 +41,8 @@ class SetAnimatorSetBool : public SetAnimatorBase {
   void Apply(AnimatorController& c) override { c.SetBool(eventName, value); }
 };
 
-class SetAnimatorSetFloat : public SetAnimatorBase {
+class SetAnimatorSetFloat : public Engine::Cloneable<SetAnimatorSetFloat, SetAnimatorBase> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorSetFloat>(*this); }
 
   std::string eventName;
   float value = 0.0f;
@@ -52,9 +51,8 @@ class SetAnimatorSetFloat : public SetAnimatorBase {
   void Apply(AnimatorController& c) override { c.SetFloat(eventName, value); }
 };
 
-class SetAnimatorSetInt : public SetAnimatorBase {
+class SetAnimatorSetInt : public Engine::Cloneable<SetAnimatorSetInt, SetAnimatorBase> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorSetInt>(*this); }
 
   std::string eventName;
   int32_t value = 0;
@@ -63,9 +61,8 @@ class SetAnimatorSetInt : public SetAnimatorBase {
   void Apply(AnimatorController& c) override { c.SetInt(eventName, value); }
 };
 
-class SetAnimatorTrigger : public SetAnimatorBase {
+class SetAnimatorTrigger : public Engine::Cloneable<SetAnimatorTrigger, SetAnimatorBase> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAnimatorTrigger>(*this); }
 
   std::string eventName;
 

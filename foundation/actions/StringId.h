@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/actions/BaseNode.h"
+#include "platform/engine/Cloneable.h"
 
 namespace ActionBehaviour {
 
@@ -19,9 +20,8 @@ class StringSet {
   std::vector<std::string>::const_iterator end() const { return List.end(); }
 };
 
-class StringId : public BaseNode {
+class StringId : public Engine::Cloneable<StringId, BaseNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StringId>(*this); }
 
   std::string id;
   std::shared_ptr<const StringSet> Set;

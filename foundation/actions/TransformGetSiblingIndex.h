@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
-class TransformGetSiblingIndex : public Engine::MonoBehaviour {
+class TransformGetSiblingIndex : public Engine::Cloneable<TransformGetSiblingIndex, Engine::MonoBehaviour> {
  public:
   int32_t m_IndexNumber = 0;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TransformGetSiblingIndex>(*this); }
 
   void AddIndexNumber();
   void MinusIndexNumber();

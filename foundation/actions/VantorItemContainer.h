@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
 
 enum class VantorItemState : int32_t { Display = 0, Eating = 1 };
 
-class VantorItemContainer : public Engine::MonoBehaviour {
+class VantorItemContainer : public Engine::Cloneable<VantorItemContainer, Engine::MonoBehaviour> {
  public:
   float lifeTime = 0.0f;
   float startLifeTime = 0.0f;
@@ -25,7 +26,6 @@ class VantorItemContainer : public Engine::MonoBehaviour {
   bool finished = false;
   VantorItemState state = VantorItemState::Display;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<VantorItemContainer>(*this); }
 
   // Back to the start of the display (lifeTime is kept).
   void InitializeState();

@@ -5,21 +5,20 @@
 #include <memory>
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/Vars.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
 namespace ActionBehaviour {
 
-class ActionNodeVarTarget : public ActionNode {
+class ActionNodeVarTarget : public Engine::Cloneable<ActionNodeVarTarget, ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActionNodeVarTarget>(*this); }
 
   bool useObjectVar = false;
   Engine::Ref<Engine::GameObject> targetObject;
   Engine::Ref<GameObjectVar> gameObjectVar;
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(targetObject);
-    map.Remap(gameObjectVar);
+    map.Remap(targetObject, gameObjectVar);
   }
 
   // The variable's object when useObjectVar is set (null without a variable), else targetObject.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/actions/BaseVar.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -13,31 +14,26 @@
 
 namespace ActionBehaviour {
 
-class FloatVar : public StrcutVar<float> {
+class FloatVar : public Engine::Cloneable<FloatVar, StrcutVar<float>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FloatVar>(*this); }
 };
 
-class Vector2Var : public StrcutVar<Engine::Vector2> {
+class Vector2Var : public Engine::Cloneable<Vector2Var, StrcutVar<Engine::Vector2>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Vector2Var>(*this); }
 };
 
-class Vector3Var : public StrcutVar<Engine::Vector3> {
+class Vector3Var : public Engine::Cloneable<Vector3Var, StrcutVar<Engine::Vector3>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Vector3Var>(*this); }
 };
 
-class GameObjectVar : public NullableVar<Engine::Ref<Engine::GameObject>> {
+class GameObjectVar : public Engine::Cloneable<GameObjectVar, NullableVar<Engine::Ref<Engine::GameObject>>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GameObjectVar>(*this); }
 
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(Value); }
 };
 
-class StringVar : public NullableVar<std::string> {
+class StringVar : public Engine::Cloneable<StringVar, NullableVar<std::string>> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StringVar>(*this); }
 
   const std::string& asString() const { return Value; }
   void SetAsString(const std::string& value) { Value = value; }

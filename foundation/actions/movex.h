@@ -4,15 +4,15 @@
 // components do as the scene loads).
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
-class movex : public Engine::MonoBehaviour {
+class movex : public Engine::Cloneable<movex, Engine::MonoBehaviour> {
  public:
   float speed = 1.0f;
   float yspeed = 1.0f;
   float oldY = 0.0f;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<movex>(*this); }
 
  protected:
   void Awake() override;

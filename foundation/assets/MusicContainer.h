@@ -3,11 +3,12 @@
 // the lock is lifted (Reset or SetLockVolume(false)).
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioSource.h"
 
-class MusicContainer : public Engine::Component {
+class MusicContainer : public Engine::Cloneable<MusicContainer, Engine::Component> {
  public:
   Engine::Ref<Engine::AudioSource> source;
   float currentVolume = 1.0f;
@@ -17,7 +18,6 @@ class MusicContainer : public Engine::Component {
   float totalTime = 1.0f;
   bool lockVolume = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MusicContainer>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(source); }
 
   void SetFade(float time, float tVolume, bool lock);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "foundation/assets/SpritesContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Harrowind::TQV {
 
-class ThemeImageHandler : public Engine::Component {
+class ThemeImageHandler : public Engine::Cloneable<ThemeImageHandler, Engine::Component> {
  public:
   struct Chunk {
     std::string key;
@@ -20,7 +21,6 @@ class ThemeImageHandler : public Engine::Component {
 
   std::vector<Chunk> theme;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ThemeImageHandler>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
     for (auto& chunk : theme) map.Remap(chunk.target);
   }

@@ -20,6 +20,7 @@
 
 #include "foundation/core/TypeName.h"
 #include "foundation/diagnostics/CorvaneObjectUtility.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
@@ -37,7 +38,7 @@ concept DeclaresService = requires {
   { T::Service } -> std::convertible_to<const ServiceAttribute&>;
 };
 
-class ServiceLocator : public Engine::MonoBehaviour {
+class ServiceLocator : public Engine::Cloneable<ServiceLocator, Engine::MonoBehaviour> {
  public:
   template <typename T>
   static std::string GetServiceID() {
@@ -94,7 +95,6 @@ class ServiceLocator : public Engine::MonoBehaviour {
   static ServiceLocator* instance() { return instance_.get(); }
   static std::string ToString();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ServiceLocator>(*this); }
 
  protected:
   void Awake() override;

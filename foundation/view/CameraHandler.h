@@ -5,13 +5,14 @@
 #include <string>
 
 #include "foundation/view/CameraTypes.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/scene2d/Camera.h"
 
 namespace Harrowind::module::camera {
 
-class CameraHandler : public Engine::MonoBehaviour {
+class CameraHandler : public Engine::Cloneable<CameraHandler, Engine::MonoBehaviour> {
  public:
   CameraType Type = CameraType::Default;
   // The camera of this object, taken on wake.
@@ -19,7 +20,6 @@ class CameraHandler : public Engine::MonoBehaviour {
   // The camera's render data (render type, stack, clear-depth flag): the camera itself here.
   Engine::Ref<Engine::Camera> Data;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CameraHandler>(*this); }
 
   // Switch the named layer's bit in the culling mask; an unknown name changes nothing.
   void AddMaskLayer(const std::string& layer);

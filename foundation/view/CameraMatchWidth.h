@@ -1,6 +1,7 @@
 #pragma once
 // Sizes an orthographic camera so that a scene width fits the screen: 9.2 units at 9:16 or
 // narrower, 13 units at 3:4 or wider, linear in the aspect between; refitted every 0.05 s.
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -8,7 +9,7 @@
 
 namespace Harrowind::module::camera {
 
-class CameraMatchWidth : public Engine::MonoBehaviour {
+class CameraMatchWidth : public Engine::Cloneable<CameraMatchWidth, Engine::MonoBehaviour> {
  public:
   struct Chunk {
     Engine::Vector2 Screen;  // a reference aspect: width x, height y
@@ -20,7 +21,6 @@ class CameraMatchWidth : public Engine::MonoBehaviour {
   Chunk ScreenMin{{9.0f, 16.0f}, 9.2f};
   Chunk ScreenMax{{3.0f, 4.0f}, 13.0f};
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CameraMatchWidth>(*this); }
 
   // Sets and returns the camera's orthographic size.
   float FitScreen();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/view/CameraTypes.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Canvas.h"
@@ -15,7 +16,7 @@ class Camera;
 
 namespace Harrowind::module::camera {
 
-class CanvasHandler : public Engine::MonoBehaviour {
+class CanvasHandler : public Engine::Cloneable<CanvasHandler, Engine::MonoBehaviour> {
  public:
   CanvasType Type = CanvasType::Default;
   Engine::Ref<Engine::Canvas> Canvas;
@@ -24,7 +25,6 @@ class CanvasHandler : public Engine::MonoBehaviour {
   int32_t sortOrder = -1;
   bool subscribed = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CanvasHandler>(*this); }
 
   // The highest sorting order among the canvases of the loaded scenes; 0 when there is none.
   static int32_t HighestSortOrder();

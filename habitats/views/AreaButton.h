@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -22,7 +23,7 @@
 
 namespace Harrowind::TQV {
 
-class AreaButton : public Engine::MonoBehaviour {
+class AreaButton : public Engine::Cloneable<AreaButton, Engine::MonoBehaviour> {
  public:
   Engine::Ref<ProgressBarView> areaProgressbar;
   Engine::Ref<Engine::Button> areaButton;
@@ -42,7 +43,6 @@ class AreaButton : public Engine::MonoBehaviour {
   void CheckAreaButtonNotification();
   void ShowAreaProgressPopup();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AreaButton>(*this); }
 
  protected:
   void Awake() override;

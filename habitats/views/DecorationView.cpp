@@ -104,13 +104,7 @@ void DecorationView::OnAnimationEvent(const Engine::AnimationEvent& animationEve
 }
 
 void DecorationView::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(animator);
-  map.Remap(costText);
-  map.Remap(titleText);
-  map.Remap(expandButton);
-  map.Remap(buyButton);
-  map.Remap(exclamation);
-  map.Remap(rectTransform);
+  map.Remap(animator, costText, titleText, expandButton, buyButton, exclamation, rectTransform);
 }
 
 }  // namespace Harrowind::TQV

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -23,7 +24,7 @@
 
 namespace Harrowind::TQV {
 
-class EpisodeProgress : public NoticePopup {
+class EpisodeProgress : public Engine::Cloneable<EpisodeProgress, NoticePopup> {
  public:
   static constexpr float kFadeSeconds = 0.7f;
 
@@ -37,7 +38,6 @@ class EpisodeProgress : public NoticePopup {
   std::optional<HabitatProgress::Data> currentHabitatProgress;
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EpisodeProgress>(*this); }
   void OnShow() override;
   // Binds the button whatever the flag.
   void CloseButtonListner(Engine::Button* button, bool add) override;
@@ -50,7 +50,7 @@ class EpisodeProgress : public NoticePopup {
   bool chosen_ = false;
 };
 
-class EpisodeCompletePopup : public NoticePopup {
+class EpisodeCompletePopup : public Engine::Cloneable<EpisodeCompletePopup, NoticePopup> {
  public:
   static constexpr float kOpenDelay = 0.2f;
   static constexpr float kCloseButtonDelay = 1.0f;
@@ -63,7 +63,6 @@ class EpisodeCompletePopup : public NoticePopup {
   int32_t startCoins = 0, endCoins = 0, startStars = 0, endStars = 0;
   Engine::Ref<Engine::GameObject> coinsTarget;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EpisodeCompletePopup>(*this); }
   void OnShow() override;
   void CloseAnimation() override;
 
@@ -73,11 +72,10 @@ class EpisodeCompletePopup : public NoticePopup {
   bool closing_ = false;
 };
 
-class EarnStarsPopup : public NoticePopup {
+class EarnStarsPopup : public Engine::Cloneable<EarnStarsPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::Button> ContinueButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EarnStarsPopup>(*this); }
   void OnShow() override;
   void OpenLevelPanel();
 };

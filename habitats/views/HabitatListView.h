@@ -14,6 +14,7 @@
 
 #include "foundation/assets/AssetSpriteContainer.h"
 #include "habitats/views/AreaButton.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -73,7 +74,7 @@ class HabitatListItemView : public Engine::MonoBehaviour, public ILockViewAnimRe
   void Start() override;
 };
 
-class HabitatListView : public Engine::MonoBehaviour {
+class HabitatListView : public Engine::Cloneable<HabitatListView, Engine::MonoBehaviour> {
  public:
   // The card template's name.
   std::string habitatItemPrefab;
@@ -111,7 +112,6 @@ class HabitatListView : public Engine::MonoBehaviour {
   void OnRemoteDownloadProgress(const System::Guid& guid, float progress);
   void OnRemoteDownloadComplete(const System::Guid& guid, bool success);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HabitatListView>(*this); }
 
  protected:
   void Awake() override;
@@ -166,11 +166,10 @@ class HabitatScreensAdapter : public IHabitatScreens {
 };
 
 // The completed-habitat view: the finished habitat plays on the map behind it.
-class HabitatViewPopup : public NoticePopup {
+class HabitatViewPopup : public Engine::Cloneable<HabitatViewPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::Button> ContinueButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HabitatViewPopup>(*this); }
   void OnShow() override;
   void DestroyPanel() override;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/assets/SpritesContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -26,7 +27,7 @@
 
 namespace Harrowind::TQV {
 
-class ForceCompletePopup : public NoticePopup {
+class ForceCompletePopup : public Engine::Cloneable<ForceCompletePopup, NoticePopup> {
  public:
   static constexpr int32_t kMaxFlyingStars = 5;
 
@@ -40,7 +41,6 @@ class ForceCompletePopup : public NoticePopup {
   int32_t reqStars = 0;
   int32_t animatingStars = 0;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ForceCompletePopup>(*this); }
   void OnShow() override;
   int32_t RequierdStars() const;
   void CheckCoompleteHabita();
@@ -66,7 +66,7 @@ class ForceCompletePopup : public NoticePopup {
   Rx::Disposable starsSubscription_;
 };
 
-class HabitatRewardsPopup : public NoticePopup {
+class HabitatRewardsPopup : public Engine::Cloneable<HabitatRewardsPopup, NoticePopup> {
  public:
   static constexpr int32_t kFireworkPasses = 4;
   static constexpr float kFireworkStep = 0.4f;
@@ -87,7 +87,6 @@ class HabitatRewardsPopup : public NoticePopup {
   std::vector<Engine::Ref<Engine::Image>> rewardBoosters;
   std::shared_ptr<SpritesContainer> spritesContainer;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HabitatRewardsPopup>(*this); }
   void OnShow() override;
   void CloseAnimation() override;
   void DestroyPanel() override;

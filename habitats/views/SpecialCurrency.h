@@ -3,18 +3,18 @@
 // current count ("PK") to the currency headers. Other event types push nothing.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "tuning/sheets/TQVEventType.h"
 #include "platform/engine/Component.h"
 
 namespace Harrowind::TQV {
 
-class SpecialCurrency : public Engine::MonoBehaviour {
+class SpecialCurrency : public Engine::Cloneable<SpecialCurrency, Engine::MonoBehaviour> {
  public:
   EventSystem::TQVEventType eventType = EventSystem::TQVEventType::None;
 
   void UpdateCurrency();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SpecialCurrency>(*this); }
 
  protected:
   void OnEnable() override { UpdateCurrency(); }

@@ -12,6 +12,7 @@
 #include "foundation/core/SingletonMono.h"
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/play/ActStageContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
@@ -28,20 +29,18 @@ enum class TriggerAction : int32_t {
 };
 
 // Marks a stage's plane, which the manager moves under its own plane parent.
-class ActStagePanel : public Engine::MonoBehaviour {
+class ActStagePanel : public Engine::Cloneable<ActStagePanel, Engine::MonoBehaviour> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActStagePanel>(*this); }
 };
 
 // One numbered marker of an event stage's track, with its chest box.
-class ActStageStep : public Engine::MonoBehaviour {
+class ActStageStep : public Engine::Cloneable<ActStageStep, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> textLabel;
   Engine::Ref<Engine::GameObject> ChestBox;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActStageStep>(*this); }
 };
 
-class ActStageHolder : public Engine::MonoBehaviour {
+class ActStageHolder : public Engine::Cloneable<ActStageHolder, Engine::MonoBehaviour> {
  public:
   struct Chunk {
     std::string triggerName;
@@ -72,7 +71,6 @@ class ActStageHolder : public Engine::MonoBehaviour {
   std::vector<Engine::Ref<ActStageStep>> eventStepItems;
   int32_t BaseNumber = 0;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActStageHolder>(*this); }
 
   void SetProgress(float value);
   void SetStageNumber(int32_t value);
@@ -94,7 +92,7 @@ class ActStageHolder : public Engine::MonoBehaviour {
   bool ForEach(const std::string& parameter, F&& apply);
 };
 
-class ActStageManager : public Utilities::SingletonMono<ActStageManager> {
+class ActStageManager : public Engine::Cloneable<ActStageManager, Utilities::SingletonMono<ActStageManager>> {
  public:
   using Loaded = std::function<void(bool success, ActStageHolder* holder)>;
 
@@ -106,7 +104,6 @@ class ActStageManager : public Utilities::SingletonMono<ActStageManager> {
   Engine::Ref<Engine::SpriteRenderer> transitionSprite;
   Engine::Ref<ActStageHolder> currentStage;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActStageManager>(*this); }
 
   ActStageHolder* Current() const { return currentStage.get(); }
   // Clears the stage and starts the one at the index (clamped); reports once in every case, with

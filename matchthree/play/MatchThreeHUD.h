@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/core/SingletonMono.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -17,20 +18,18 @@ namespace Harrowind::TQV::MatchThree {
 class MatchThreeBoard;
 
 // A marker placed in stage templates.
-class TransformInfo : public Engine::MonoBehaviour {
+class TransformInfo : public Engine::Cloneable<TransformInfo, Engine::MonoBehaviour> {
  public:
   enum class TransformId : int32_t { None = 0, hitTargetPoint = 1, hitDamagePoint = 2 };
   TransformId id = TransformId::None;
   float range = 0.0f;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TransformInfo>(*this); }
 };
 
-class MatchThreeHUD : public Utilities::SingletonMono<MatchThreeHUD> {
+class MatchThreeHUD : public Engine::Cloneable<MatchThreeHUD, Utilities::SingletonMono<MatchThreeHUD>> {
  public:
   Engine::Ref<Engine::GameObject> TargetBossPos;
   Engine::Ref<Engine::GameObject> DamageBossPos;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MatchThreeHUD>(*this); }
 
   Engine::Vector2 TargetBossPosition() const;
   Engine::Vector2 DamagaBossPosition() const;

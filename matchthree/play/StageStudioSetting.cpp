@@ -5,8 +5,7 @@
 namespace Harrowind::TQV::MatchThree {
 
 void StageStudioSetting::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(matchCamera);
-  map.Remap(PuzzleWellTransform);
+  map.Remap(matchCamera, PuzzleWellTransform);
 }
 
 void StageStudioSetting::Start() {

@@ -4,18 +4,18 @@
 #include <memory>
 
 #include "matchthree/play/camera/MatchThreeCamera.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
 namespace Harrowind::TQV::MatchThree {
 
-class StageStudioSetting : public Engine::MonoBehaviour {
+class StageStudioSetting : public Engine::Cloneable<StageStudioSetting, Engine::MonoBehaviour> {
  public:
   Engine::Ref<MatchThreeCamera> matchCamera;
   Engine::Ref<Engine::Transform> PuzzleWellTransform;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StageStudioSetting>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

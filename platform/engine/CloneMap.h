@@ -15,13 +15,19 @@ class CloneMap {
     const auto it = map_.find(original);
     return it == map_.end() ? nullptr : it->second;
   }
-  // Points `ref` at the copy of its target when the target was copied; leaves it as it is otherwise.
-  template <typename T>
-  void Remap(Ref<T>& ref) const {
-    if (Object* copy = Find(ref.get())) ref = Ref<T>(dynamic_cast<T*>(copy));
+  // Points each ref at the copy of its target when the target was copied; leaves it as it is
+  // otherwise.
+  template <typename... T>
+  void Remap(Ref<T>&... refs) const {
+    (RemapOne(refs), ...);
   }
 
  private:
+  template <typename T>
+  void RemapOne(Ref<T>& ref) const {
+    if (Object* copy = Find(ref.get())) ref = Ref<T>(dynamic_cast<T*>(copy));
+  }
+
   std::unordered_map<const Object*, Object*> map_;
 };
 

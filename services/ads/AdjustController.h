@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
 namespace HW::Core {
 
-class AdjustController : public Engine::MonoBehaviour {
+class AdjustController : public Engine::Cloneable<AdjustController, Engine::MonoBehaviour> {
  public:
   // Each token is a setting of this name ("attribution-token-" + key) with the built-in value as
   // its default.
@@ -24,7 +25,6 @@ class AdjustController : public Engine::MonoBehaviour {
   static inline std::map<std::string, std::string> Parameters;
   static const std::map<std::string, std::string>& configParameters();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AdjustController>(*this); }
 
   static void SelectAdjustSettings();
   void Initilize(const std::optional<std::string>& userId, bool isNewlyCreated);

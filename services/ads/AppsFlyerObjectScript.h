@@ -8,12 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/system/Object.h"
 
 namespace KTZ::InternalTools {
 
-class AppsFlyerObjectScript : public Engine::MonoBehaviour {
+class AppsFlyerObjectScript : public Engine::Cloneable<AppsFlyerObjectScript, Engine::MonoBehaviour> {
  public:
   using Properties = std::map<std::string, System::Object>;
   using Payload = nlohmann::ordered_json;
@@ -32,7 +33,6 @@ class AppsFlyerObjectScript : public Engine::MonoBehaviour {
   std::string CampaignId;
 
   AppsFlyerObjectScript();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AppsFlyerObjectScript>(*this); }
 
   void Initialize(bool kidSafe);
   void LogEvent(const std::string& eventName, const std::optional<Properties>& ampValues);

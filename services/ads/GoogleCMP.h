@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/vendors/TestConsent.h"
 
-class GoogleCMP : public Engine::MonoBehaviour {
+class GoogleCMP : public Engine::Cloneable<GoogleCMP, Engine::MonoBehaviour> {
  public:
   // The hashed identifiers of the test phones for the debug region, as a comma-separated setting.
   static constexpr const char* TestDevicesSetting = "consent-test-devices";
@@ -24,7 +25,6 @@ class GoogleCMP : public Engine::MonoBehaviour {
   bool consentRequired = false;
   bool initialized = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GoogleCMP>(*this); }
 
   void ShowConsentForm() { ShowPrivacyOptionsForm(); }
   void ShowPrivacyOptionsForm();

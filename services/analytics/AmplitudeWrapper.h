@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/playfab/LoginModels.h"
 #include "platform/engine/Ref.h"
@@ -19,7 +20,7 @@ namespace KTZ::InternalTools {
 class AppsFlyerObjectScript;
 }
 
-class AmplitudeWrapper : public Engine::MonoBehaviour {
+class AmplitudeWrapper : public Engine::Cloneable<AmplitudeWrapper, Engine::MonoBehaviour> {
  public:
   using Properties = std::map<std::string, System::Object>;
   using UpdateUserProperties = ::UpdateUserProperties;
@@ -42,7 +43,6 @@ class AmplitudeWrapper : public Engine::MonoBehaviour {
   Engine::Ref<KTZ::InternalTools::AppsFlyerObjectScript> appsFlyer;
 
   AmplitudeWrapper();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AmplitudeWrapper>(*this); }
 
   void InitializeAmplitude(const std::optional<std::string>& userid, const std::optional<std::string>& loginProvider,
                            const std::optional<std::string>& originationProvider, bool newlyCreated, int32_t coins_balance);

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "foundation/core/SingletonMono.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/system/Object.h"
 
-class FirebaseEvents : public Harrowind::Utilities::SingletonMono<FirebaseEvents> {
+class FirebaseEvents : public Engine::Cloneable<FirebaseEvents, Harrowind::Utilities::SingletonMono<FirebaseEvents>> {
  public:
   using Properties = std::map<std::string, System::Object>;
   static inline const std::string FIR_AD_REVENUE = "ad_revenue";
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FirebaseEvents>(*this); }
 
   // No map: nothing is sent.
   void LogEvent(const std::string& name, const std::optional<Properties>& eventProperties);
@@ -21,10 +21,9 @@ class FirebaseEvents : public Harrowind::Utilities::SingletonMono<FirebaseEvents
 };
 
 // Kept across scenes, one instance; nothing calls its event operation.
-class FirebaseWrapper : public Engine::MonoBehaviour {
+class FirebaseWrapper : public Engine::Cloneable<FirebaseWrapper, Engine::MonoBehaviour> {
  public:
   static inline Engine::Ref<FirebaseWrapper> instance;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FirebaseWrapper>(*this); }
   void LogEvent(const std::string&) {}
 
  protected:

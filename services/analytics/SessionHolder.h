@@ -8,6 +8,7 @@
 #include <string>
 
 #include "matchthree/board/cells/BoardEnums.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/Disposable.h"
@@ -15,7 +16,7 @@
 #include "platform/system/Object.h"
 #include "session/ports/EventsPort.h"
 
-class SessionHolder : public Engine::MonoBehaviour {
+class SessionHolder : public Engine::Cloneable<SessionHolder, Engine::MonoBehaviour> {
  public:
   static inline Engine::Ref<SessionHolder> instance;
 
@@ -32,7 +33,6 @@ class SessionHolder : public Engine::MonoBehaviour {
   bool miniGameTryAgain = false;
   std::optional<System::DateTime> goldCartPurchaseEndDate;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SessionHolder>(*this); }
 
   void UpdateTotalColletedCoins(int32_t updatedCoins);
   void ResetSessionData();

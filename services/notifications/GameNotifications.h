@@ -9,12 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/system/DateTime.h"
 #include "tuning/tables/LeaderboardsData.h"
 
-class GameNotifications : public Engine::MonoBehaviour {
+class GameNotifications : public Engine::Cloneable<GameNotifications, Engine::MonoBehaviour> {
  public:
   static constexpr const char* DefaultTitleLocKey = "id_notifi_2";
   static constexpr const char* OneLifeUniqueID = "one_life";
@@ -51,7 +52,6 @@ class GameNotifications : public Engine::MonoBehaviour {
   bool isGameLoaded = false;
   std::string pushToken;
   std::string playFabId;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GameNotifications>(*this); }
 
   void StartCheckingLocalNotifications();
   void CheckLocalNotifications();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -21,7 +22,7 @@ enum class EAudioClips : int32_t {
   Messageclose = 34, GiftOpen = 35, Explosion = 36, SpellbookThrow = 37, CardTap = 38, CardCreate = 39
 };
 
-class AudioData : public Engine::MonoBehaviour {
+class AudioData : public Engine::Cloneable<AudioData, Engine::MonoBehaviour> {
  public:
   using Clip = std::shared_ptr<const Engine::AudioClip>;
 
@@ -51,5 +52,4 @@ class AudioData : public Engine::MonoBehaviour {
   Engine::Routine playSound(Clip clip, float seconds);
   Engine::Routine BossHitSoundDelay(float seconds);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AudioData>(*this); }
 };

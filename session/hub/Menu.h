@@ -4,18 +4,18 @@
 // The game's own menu ("WorldMap") does not use it; a scene built on the older screens does.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 class GameData;
 class IScaleformUI;
 
-class Menu : public Engine::MonoBehaviour {
+class Menu : public Engine::Cloneable<Menu, Engine::MonoBehaviour> {
  public:
   GameData* pGameData = nullptr;
   bool loggedIn = false;
 
   IScaleformUI* sfUI() const;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Menu>(*this); }
 
  protected:
   void Start() override;

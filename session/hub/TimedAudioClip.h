@@ -4,12 +4,13 @@
 // its object instead.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/audio/AudioClip.h"
 
 class AudioPool;
 
-class TimedAudioClip : public Engine::MonoBehaviour {
+class TimedAudioClip : public Engine::Cloneable<TimedAudioClip, Engine::MonoBehaviour> {
  public:
   float delayTime = 0.0f;
   std::shared_ptr<const Engine::AudioClip> clip;
@@ -17,7 +18,6 @@ class TimedAudioClip : public Engine::MonoBehaviour {
   AudioPool* pool() const;
   void SetPool(AudioPool* value);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TimedAudioClip>(*this); }
 
  protected:
   void Update() override;

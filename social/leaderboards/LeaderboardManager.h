@@ -18,6 +18,7 @@
 #include "session/ports/LeaderboardsPort.h"
 #include "records/events/VariantDataSet.h"
 #include "foundation/core/SingletonMono.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Routine.h"
 #include "platform/playfab/ClientModels.h"
 #include "platform/system/RecordJson.h"
@@ -29,7 +30,7 @@ class InventoryItem;
 
 namespace Harrowind::TQV {
 
-class LeaderboardManager : public Utilities::SingletonMono<LeaderboardManager> {
+class LeaderboardManager : public Engine::Cloneable<LeaderboardManager, Utilities::SingletonMono<LeaderboardManager>> {
  public:
   static constexpr const char* KeyHead = "LB_Man";
   static constexpr const char* SpellbookGroup = "DavudAzOvuvudu";
@@ -94,7 +95,6 @@ class LeaderboardManager : public Utilities::SingletonMono<LeaderboardManager> {
   bool IsRewardOffered(const std::string& instanceId) const { return offeredRewards_.contains(instanceId); }
   void ReleaseReward(const std::string& instanceId) { offeredRewards_.erase(instanceId); }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LeaderboardManager>(*this); }
 
  protected:
   void Start() override;

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
@@ -35,19 +36,18 @@ class ILeaderboard {
 };
 
 // Tells its callback whether its row overlaps the viewport, each time that changes.
-class LeaderboardVisibility : public Engine::MonoBehaviour {
+class LeaderboardVisibility : public Engine::Cloneable<LeaderboardVisibility, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::RectTransform> viewport;
   std::function<void(bool visible)> callback;
 
   void LateUpdate() override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LeaderboardVisibility>(*this); }
 
  private:
   std::optional<bool> last_;
 };
 
-class LeaderboardPlayer : public Engine::MonoBehaviour {
+class LeaderboardPlayer : public Engine::Cloneable<LeaderboardPlayer, Engine::MonoBehaviour> {
  public:
   enum class Counter : int32_t { spellbook = 0, serum = 1 };
   using Entry = PlayFab::ClientModels::PlayerLeaderboardEntry;
@@ -83,7 +83,6 @@ class LeaderboardPlayer : public Engine::MonoBehaviour {
   void CheckVisibleInScreen(bool visible);
   bool IsCurrentPlayer() const { return specialBg && specialBg->activeSelf(); }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LeaderboardPlayer>(*this); }
 
  private:
   std::pair<Engine::GameObject*, Engine::Text*> CounterOf(Counter counter) const;

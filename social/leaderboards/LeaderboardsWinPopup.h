@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
@@ -19,7 +20,7 @@
 
 namespace Harrowind::TQV {
 
-class LeaderboardsWinPopup : public UISystem::UIBasePopup {
+class LeaderboardsWinPopup : public Engine::Cloneable<LeaderboardsWinPopup, UISystem::UIBasePopup> {
  public:
   static constexpr const char* SplashSprite = "leaderboard_splash_EGL";
 
@@ -57,7 +58,6 @@ class LeaderboardsWinPopup : public UISystem::UIBasePopup {
   void DestroyPanel();
 
   std::function<void()> MethodByName(const std::string& name) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LeaderboardsWinPopup>(*this); }
 
  private:
   bool IsLoopResult() const;

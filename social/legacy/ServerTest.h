@@ -5,13 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 class SaveManager;
 class ServerOptions;
 class SocialManager;
 
-class ServerTest : public Engine::MonoBehaviour {
+class ServerTest : public Engine::Cloneable<ServerTest, Engine::MonoBehaviour> {
  public:
   std::shared_ptr<SaveManager> saveManager;
   std::shared_ptr<ServerOptions> serverOptions;
@@ -20,7 +21,6 @@ class ServerTest : public Engine::MonoBehaviour {
   std::vector<uint8_t> randomData;
 
   ServerTest();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ServerTest>(*this); }
 
  protected:
   void Start() override {}

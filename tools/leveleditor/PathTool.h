@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "matchthree/mechanics/groups/GroupBlockObject.h"
+#include "platform/engine/Cloneable.h"
 #include "tools/leveleditor/BlockLibraryWindow.h"
 
 namespace Harrowind::TQV::LevelEditor {
 
-class PathTool : public BlockSlot {
+class PathTool : public Engine::Cloneable<PathTool, BlockSlot> {
  public:
   using Group = std::shared_ptr<MatchThree::GroupBlockObject>;
   using PuzzlePiece = MatchThree::PuzzlePiece;
@@ -49,16 +50,14 @@ class PathTool : public BlockSlot {
   static void DrawPathBlockers(const MatchThree::GroupBlockObject& head);
   static void DrawEndOfPath(const std::vector<Group>& entries);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PathTool>(*this); }
 
  private:
   void WritePathId(int32_t id);
 };
 
-class FireHydrantTool : public PathTool {
+class FireHydrantTool : public Engine::Cloneable<FireHydrantTool, PathTool> {
  public:
   bool IsFireHydrantTool() const override { return true; }
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FireHydrantTool>(*this); }
 };
 
 }  // namespace Harrowind::TQV::LevelEditor

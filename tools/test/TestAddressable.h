@@ -3,9 +3,10 @@
 // each copy go again.
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
-class TestAddressable : public Engine::MonoBehaviour {
+class TestAddressable : public Engine::Cloneable<TestAddressable, Engine::MonoBehaviour> {
  public:
   std::string asset;
   int32_t count = 5;
@@ -15,5 +16,4 @@ class TestAddressable : public Engine::MonoBehaviour {
   // Destroys every shown child of the object.
   void Cleanup();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestAddressable>(*this); }
 };

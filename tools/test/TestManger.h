@@ -3,6 +3,7 @@
 // yes/no dialog whose yes shows a sample text for a second.
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/popups/UIBasePopup.h"
@@ -39,7 +40,7 @@ class TaskPopup : public UISystem::UIBasePopup {
   void OnShow() override;
 };
 
-class TestManger : public Engine::MonoBehaviour {
+class TestManger : public Engine::Cloneable<TestManger, Engine::MonoBehaviour> {
  public:
   static constexpr const char* SampleTextName = "SampleText";
   static constexpr const char* OutOfMovesText = "Out of Moves";
@@ -54,7 +55,6 @@ class TestManger : public Engine::MonoBehaviour {
   void NoCoins();
   void MessageBox();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestManger>(*this); }
 
  private:
   void Dialog(void (TestManger::*onYes)());

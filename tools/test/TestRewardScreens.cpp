@@ -126,8 +126,7 @@ void TestUIFxCanvasHolder::Test() {
 
 void TestUIEGL::RemapReferences(const Engine::CloneMap& map) {
   Engine::MonoBehaviour::RemapReferences(map);
-  map.Remap(widget);
-  map.Remap(container);
+  map.Remap(widget, container);
 }
 
 void TestUIEGL::ResetValues() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "session/player/Bundle.h"
@@ -24,13 +25,12 @@ inline constexpr const char* EGLWidgetTemplate = "Prefabs/TestUIEGL";
 void RegisterTemplates();
 }  // namespace TestRewardScreens
 
-class TestBundleRewardPopup : public Engine::MonoBehaviour {
+class TestBundleRewardPopup : public Engine::Cloneable<TestBundleRewardPopup, Engine::MonoBehaviour> {
  public:
   void Test();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestBundleRewardPopup>(*this); }
 };
 
-class TestUIRewardPanel : public Engine::MonoBehaviour {
+class TestUIRewardPanel : public Engine::Cloneable<TestUIRewardPanel, Engine::MonoBehaviour> {
  public:
   std::string rewardPanel;  // the panel's template
   bool isSticker = false;
@@ -39,18 +39,16 @@ class TestUIRewardPanel : public Engine::MonoBehaviour {
   std::string Title = "Reward Title";
 
   void Test();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestUIRewardPanel>(*this); }
 };
 
-class TestUIFxCanvasHolder : public Engine::MonoBehaviour {
+class TestUIFxCanvasHolder : public Engine::Cloneable<TestUIFxCanvasHolder, Engine::MonoBehaviour> {
  public:
   int32_t argValue = 5;
 
   void Test();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestUIFxCanvasHolder>(*this); }
 };
 
-class TestUIEGL : public Engine::MonoBehaviour {
+class TestUIEGL : public Engine::Cloneable<TestUIEGL, Engine::MonoBehaviour> {
  public:
   static constexpr const char* BarFormat = "{0} / {1}";
 
@@ -62,7 +60,6 @@ class TestUIEGL : public Engine::MonoBehaviour {
 
   void ResetValues();
   void Test();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TestUIEGL>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

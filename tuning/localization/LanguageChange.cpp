@@ -9,9 +9,7 @@
 namespace Harrowind::TQV {
 
 void LanguageChange::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(specialBg);
-  map.Remap(title);
-  map.Remap(languageButton);
+  map.Remap(specialBg, title, languageButton);
 }
 
 void LanguageChange::Initialize(Localizationdata::Languages language) {

@@ -4,6 +4,7 @@
 // and tells every listener through the message broker.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +17,7 @@ class Text;
 
 namespace Harrowind::TQV {
 
-class LanguageChange : public Engine::MonoBehaviour {
+class LanguageChange : public Engine::Cloneable<LanguageChange, Engine::MonoBehaviour> {
  public:
   // Published once the texts of the newly chosen language are in use.
   struct LanguageChanged {
@@ -27,7 +28,6 @@ class LanguageChange : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Text> title;
   Engine::Ref<Engine::Button> languageButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LanguageChange>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void Initialize(Localizationdata::Languages language);

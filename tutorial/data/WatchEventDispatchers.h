@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "tutorial/data/Consts.h"
 
@@ -25,18 +26,16 @@ class BaseWatchEventDispatcher : public Engine::MonoBehaviour {
   void UnregisterWatch();
 };
 
-class WatchEventDispatcher : public BaseWatchEventDispatcher {
+class WatchEventDispatcher : public Engine::Cloneable<WatchEventDispatcher, BaseWatchEventDispatcher> {
  public:
   WatchEventDispatcher() { ActionKey = Consts::IDC_SKIP_TUT; }
   bool watchTutEvents(const std::string& key, const std::any& data) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WatchEventDispatcher>(*this); }
 };
 
-class TutorialEventSystemLoader : public BaseWatchEventDispatcher {
+class TutorialEventSystemLoader : public Engine::Cloneable<TutorialEventSystemLoader, BaseWatchEventDispatcher> {
  public:
   TutorialEventSystemLoader() { ActionKey = Consts::EVT_SYSTEM_LOADED_SUCCESS; }
   bool watchTutEvents(const std::string& key, const std::any& data) override;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialEventSystemLoader>(*this); }
 
  protected:
   void Start() override { RegisterWatch(); }
@@ -45,16 +44,14 @@ class TutorialEventSystemLoader : public BaseWatchEventDispatcher {
   void OnDisable() override {}
 };
 
-class TutorialEventHabitat : public BaseWatchEventDispatcher {
+class TutorialEventHabitat : public Engine::Cloneable<TutorialEventHabitat, BaseWatchEventDispatcher> {
  public:
   bool watchTutEvents(const std::string&, const std::any&) override { return false; }
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialEventHabitat>(*this); }
 };
 
-class TutorialEventIntroStory : public BaseWatchEventDispatcher {
+class TutorialEventIntroStory : public Engine::Cloneable<TutorialEventIntroStory, BaseWatchEventDispatcher> {
  public:
   bool watchTutEvents(const std::string&, const std::any&) override { return false; }
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialEventIntroStory>(*this); }
 };
 
 }  // namespace Harrowind::TQV

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -14,7 +15,7 @@
 
 namespace Harrowind::TQV {
 
-class FloatingSprite : public Engine::MonoBehaviour {
+class FloatingSprite : public Engine::Cloneable<FloatingSprite, Engine::MonoBehaviour> {
  public:
   // Set in the scene: the template of the finger picture.
   std::string fingerTemplate;
@@ -29,7 +30,6 @@ class FloatingSprite : public Engine::MonoBehaviour {
   void UpdateWithTutorialData(const TutorialData::Data* step);
   void Stop();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FloatingSprite>(*this); }
 
  protected:
   void Update() override;

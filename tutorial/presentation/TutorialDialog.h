@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "matchthree/board/cells/BoardEnums.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -29,7 +30,7 @@ namespace Harrowind::TQV {
 class FloatingSprite;
 class TutorialHighligher;
 
-class TutorialDialog : public Engine::MonoBehaviour {
+class TutorialDialog : public Engine::Cloneable<TutorialDialog, Engine::MonoBehaviour> {
  public:
   using ActionHandler = std::function<void(const std::vector<std::string>& parts)>;
   using DialogHandler = std::function<void(const TutorialData::Data& step, const std::string& key)>;
@@ -104,7 +105,6 @@ class TutorialDialog : public Engine::MonoBehaviour {
   // went down.
   void Tick(float deltaTime, bool touchedDown);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialDialog>(*this); }
 
  protected:
   void Awake() override;

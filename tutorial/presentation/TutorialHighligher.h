@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -28,7 +29,7 @@ struct GameObjectClone {
   bool referred_position = false;
 };
 
-class TutorialHighligher : public Engine::MonoBehaviour {
+class TutorialHighligher : public Engine::Cloneable<TutorialHighligher, Engine::MonoBehaviour> {
  public:
   enum class Option : int32_t { None = 1, Clone = 2, ZOverride = 4, ReferredPos = 8 };
   static constexpr const char* TutorialLayerName = "Tutorial";
@@ -58,7 +59,6 @@ class TutorialHighligher : public Engine::MonoBehaviour {
 
   FloatingSprite* floatingSprite() const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialHighligher>(*this); }
 
  protected:
   void Update() override;

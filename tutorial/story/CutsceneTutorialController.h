@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -13,7 +14,7 @@ namespace Harrowind::TQV {
 
 class TutorialDialog;
 
-class CutsceneTutorialController : public Engine::MonoBehaviour {
+class CutsceneTutorialController : public Engine::Cloneable<CutsceneTutorialController, Engine::MonoBehaviour> {
  public:
   static constexpr const char* SceneName = "TutorialCutscene";
 
@@ -25,7 +26,6 @@ class CutsceneTutorialController : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> music;
   Engine::Ref<Engine::GameObject> ambience;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CutsceneTutorialController>(*this); }
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "backend/loader/BaseSystemInitializer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -18,7 +19,7 @@
 
 namespace Harrowind::TQV {
 
-class IntroStory : public Engine::MonoBehaviour {
+class IntroStory : public Engine::Cloneable<IntroStory, Engine::MonoBehaviour> {
  public:
   // Set in the template.
   Engine::Ref<Engine::Button> skipButton;
@@ -34,7 +35,6 @@ class IntroStory : public Engine::MonoBehaviour {
   void EnableSkipButton();
   Engine::Routine PlayIntorStory(float waitTime);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<IntroStory>(*this); }
 
  protected:
   void Start() override;

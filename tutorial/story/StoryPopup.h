@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -26,7 +27,7 @@
 
 namespace Harrowind::TQV {
 
-class StoryPopup : public UISystem::UIBasePopup {
+class StoryPopup : public Engine::Cloneable<StoryPopup, UISystem::UIBasePopup> {
  public:
   static constexpr const char* InsideLevel1 = "Inside_Level1";
   static constexpr const char* InsideLevel1Pause = "Inside_Level1_Pause";
@@ -81,7 +82,6 @@ class StoryPopup : public UISystem::UIBasePopup {
   void ClosePopupClicked() override { CloseAnimation(); }
   std::function<void()> MethodByName(const std::string& name) override;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StoryPopup>(*this); }
 
  private:
   void Emphasise(Engine::GameObject* slot, Engine::GameObject* other);

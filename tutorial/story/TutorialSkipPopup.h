@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
 #include "platform/engine/ui/Button.h"
@@ -14,7 +15,7 @@
 
 namespace Harrowind::TQV {
 
-class TutorialSkipPopup : public UISystem::UIBasePopup {
+class TutorialSkipPopup : public Engine::Cloneable<TutorialSkipPopup, UISystem::UIBasePopup> {
  public:
   // Set in the template.
   Engine::Ref<Engine::Animator> baseAnimator;
@@ -30,7 +31,6 @@ class TutorialSkipPopup : public UISystem::UIBasePopup {
   void CloseButtonListner(Engine::Button* button, bool add) override;
   std::function<void()> MethodByName(const std::string& name) override;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialSkipPopup>(*this); }
 
  protected:
   void OnDestroy() override;

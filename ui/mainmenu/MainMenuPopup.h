@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/core/SingletonMono.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -46,7 +47,7 @@ class IStickerStories {
   virtual bool IsShowingCollectiableStory() const = 0;
 };
 
-class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
+class MainMenuPopup : public Engine::Cloneable<MainMenuPopup, Utilities::SingletonMono<MainMenuPopup>> {
  public:
   // Broker messages to the live events' widget manager. Back from the background: every event
   // widget is reserved for its update at the next idle frame.
@@ -199,7 +200,6 @@ class MainMenuPopup : public Utilities::SingletonMono<MainMenuPopup> {
   // The home tab button: the pending download's popup, or home with the waiting unlock story.
   void OnHomeButtonPressed();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuPopup>(*this); }
 
  protected:
   void Awake() override;

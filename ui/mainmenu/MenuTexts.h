@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 
 namespace Harrowind::TQV {
 
-class MenuTexts : public Engine::MonoBehaviour {
+class MenuTexts : public Engine::Cloneable<MenuTexts, Engine::MonoBehaviour> {
  public:
   struct Label {
     Engine::Ref<Engine::Text> text;
@@ -26,7 +27,6 @@ class MenuTexts : public Engine::MonoBehaviour {
 
   void Refresh();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MenuTexts>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "matchthree/board/cells/BoardEnums.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Harrowind::TQV::MatchThree {
 
-class ScoreData : public Engine::Component {
+class ScoreData : public Engine::Cloneable<ScoreData, Engine::Component> {
  public:
   int32_t baseTileValue = 10;
   int32_t powerTileCasualtyValue = 250;
@@ -32,7 +33,6 @@ class ScoreData : public Engine::Component {
   // tile's casualty value, else the plain tile's.
   int32_t ValueOf(EBlockType type) const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ScoreData>(*this); }
 };
 
 }  // namespace Harrowind::TQV::MatchThree

@@ -5,13 +5,13 @@
 
 #include "foundation/actions/InstantAction.h"
 #include "matchthree/mechanics/homing/HomingBomb.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 namespace Harrowind::TQV::MatchThree {
 
-class TogglePauseHomingBomb : public ActionBehaviour::InstantAction {
+class TogglePauseHomingBomb : public Engine::Cloneable<TogglePauseHomingBomb, ActionBehaviour::InstantAction> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TogglePauseHomingBomb>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(Object); }
 
   bool isPause = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -11,13 +12,12 @@ namespace Harrowind::TQV::MatchThree {
 
 class TileController;
 
-class CheckTileState final : public Engine::Component {
+class CheckTileState final : public Engine::Cloneable<CheckTileState, Engine::Component> {
  public:
   Engine::Ref<TileController> tileController;
 
   void OnBoardIdle();
   static void Check(TileController* view);
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CheckTileState>(*this); }
 
  protected:
   void Start() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matchthree/board/cells/BoardEnums.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineFwd.h"
 #include "platform/engine/Ref.h"
@@ -17,7 +18,7 @@ namespace Harrowind::TQV::MatchThree {
 class MatchThreeBlock;
 class TileController;
 
-class Logcar final : public Engine::Component {
+class Logcar final : public Engine::Cloneable<Logcar, Engine::Component> {
  public:
   struct chunk {
     EColorType color = EColorType::None;
@@ -41,7 +42,6 @@ class Logcar final : public Engine::Component {
   // Takes the block the view now shows and registers it with the board; a pooled view shown
   // again for another car binds anew.
   void Bind();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Logcar>(*this); }
 
  protected:
   void Start() override;

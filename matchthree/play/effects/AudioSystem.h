@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/core/SingletonMono.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "session/hub/AudioPool.h"
@@ -14,7 +15,7 @@ class AudioSource;
 
 namespace Harrowind::TQV::MatchThree {
 
-class AudioSystem : public Utilities::SingletonMono<AudioSystem> {
+class AudioSystem : public Engine::Cloneable<AudioSystem, Utilities::SingletonMono<AudioSystem>> {
  public:
   using Clip = std::shared_ptr<const Engine::AudioClip>;
   static constexpr int32_t PoolSize = 20;
@@ -23,7 +24,6 @@ class AudioSystem : public Utilities::SingletonMono<AudioSystem> {
   Engine::Ref<Engine::AudioSource> musicAudioSource;
   std::shared_ptr<AudioPool> timedAudioClipPool;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AudioSystem>(*this); }
 
   // Nothing without an instance, a clip, or with sound effects off.
   static void Play(const Clip& clip, float delay, float volume);

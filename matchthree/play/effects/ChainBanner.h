@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "matchthree/board/level/MatchThreeGameSetting.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +17,7 @@
 
 namespace Harrowind::TQV::MatchThree {
 
-class ChainBanner : public Engine::MonoBehaviour {
+class ChainBanner : public Engine::Cloneable<ChainBanner, Engine::MonoBehaviour> {
  public:
   enum class EBannerState : int32_t { None = 0, Requested = 1, Playing = 2 };
   struct Chunk {
@@ -30,7 +31,6 @@ class ChainBanner : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Animator> bannerAnimation;
   std::vector<Chunk> Phrases;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ChainBanner>(*this); }
 
   // Phrases 0 to 7; nothing without an animator.
   void PlayPhrase(EBannerPhrases phrase);

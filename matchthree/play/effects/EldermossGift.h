@@ -8,6 +8,7 @@
 
 #include "matchthree/board/cells/BoardEnums.h"
 #include "matchthree/board/cells/TileCoordinate.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -23,7 +24,7 @@ namespace Harrowind::TQV::MatchThree {
 class MatchThreeBoard;
 
 // One thrown power-up: it flies from the gift to its cell, which turns into the power-up.
-class EldermossGiftReward : public Engine::MonoBehaviour {
+class EldermossGiftReward : public Engine::Cloneable<EldermossGiftReward, Engine::MonoBehaviour> {
  public:
   int32_t x = 0;
   int32_t y = 0;
@@ -32,7 +33,6 @@ class EldermossGiftReward : public Engine::MonoBehaviour {
   Engine::Vector3 targetPosition;
   Engine::Ref<MatchThreeBoard> board;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EldermossGiftReward>(*this); }
 
   void ActivateEldermossGift();
   bool Landed() const { return landed_; }
@@ -42,7 +42,7 @@ class EldermossGiftReward : public Engine::MonoBehaviour {
   bool landed_ = false;
 };
 
-class EldermossGift : public Engine::MonoBehaviour {
+class EldermossGift : public Engine::Cloneable<EldermossGift, Engine::MonoBehaviour> {
  public:
   // Seconds between two throws.
   static constexpr float ThrowInterval = 0.3f;
@@ -56,7 +56,6 @@ class EldermossGift : public Engine::MonoBehaviour {
   Engine::Vector3 centerPoint;
   int32_t streakCount = 1;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EldermossGift>(*this); }
 
   // Starts the drop: candidates are the shuffled cells fit for a drop.
   void DeployPowerups(const std::vector<EBlockType>& powerups, const std::vector<TileCoordinate>& candidates,

@@ -8,6 +8,7 @@
 #include "matchthree/board/views/MatchThreeTile.h"
 #include "matchthree/board/views/TileController.h"
 #include "matchthree/play/effects/FxObject.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "tuning/sheets/ChainActionChunk.h"
@@ -15,7 +16,7 @@
 
 namespace Harrowind::TQV::MatchThree {
 
-class FxChainOperator : public Engine::MonoBehaviour {
+class FxChainOperator : public Engine::Cloneable<FxChainOperator, Engine::MonoBehaviour> {
  public:
   using State = FxObject::State;
 
@@ -27,7 +28,6 @@ class FxChainOperator : public Engine::MonoBehaviour {
   // The view a SpawnTile step took from the tile pools; released with the effect.
   Engine::Ref<TileController> tile;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FxChainOperator>(*this); }
 
   // Waits for the effect object's activation, then runs the chain.
   void Execute();

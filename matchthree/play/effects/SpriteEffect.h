@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineFwd.h"
@@ -24,7 +25,7 @@ DW_ENUM(EFxEffectType, int32_t, GiftboxCloud, GiftboxCloudBig, PotionCloud, Poti
         FlyingStrawberry, FlyingCarrot, FlyingPotato, FlyingLogs, FlyingRope, FlyingHammer, AttackOrb, Butterflies,
         FlyingRainbowBomb, FlyingYellow, Count)
 
-class SpriteEffect : public Engine::MonoBehaviour {
+class SpriteEffect : public Engine::Cloneable<SpriteEffect, Engine::MonoBehaviour> {
  public:
   static constexpr const char* sidEffectType = "EffectType";
   static constexpr const char* sidResetEffect = "ResetEffect";
@@ -62,7 +63,6 @@ class SpriteEffect : public Engine::MonoBehaviour {
   // The effect child's renderer, when it has one.
   Engine::SpriteRenderer* effectRenderer() const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SpriteEffect>(*this); }
 
  protected:
   void Awake() override;

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
 namespace Harrowind::TQV::MatchThree {
 
-class TimerMonoBehaviour : public Engine::MonoBehaviour {
+class TimerMonoBehaviour : public Engine::Cloneable<TimerMonoBehaviour, Engine::MonoBehaviour> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TimerMonoBehaviour>(*this); }
 
   static TimerMonoBehaviour* StartTimer(Engine::GameObject* target, std::function<void()> callback, float interval,
                                         int32_t repeat);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/scene2d/Physics2D.h"
@@ -50,10 +51,9 @@ class Collider2D : public Component {
   bool registered_ = false;
 };
 
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D : public Engine::Cloneable<BoxCollider2D, Collider2D> {
  public:
   BoxCollider2D() = default;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
   Vector2 size{1.0f, 1.0f};
 
  protected:
@@ -62,10 +62,9 @@ class BoxCollider2D : public Collider2D {
   std::vector<Vector2> LocalOutline() const override;
 };
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D : public Engine::Cloneable<CircleCollider2D, Collider2D> {
  public:
   CircleCollider2D() = default;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
   float radius = 0.5f;
 
  protected:
@@ -74,10 +73,9 @@ class CircleCollider2D : public Collider2D {
   std::vector<Vector2> LocalOutline() const override;
 };
 
-class PolygonCollider2D : public Collider2D {
+class PolygonCollider2D : public Engine::Cloneable<PolygonCollider2D, Collider2D> {
  public:
   PolygonCollider2D() = default;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<PolygonCollider2D>(*this); }
   // One closed outline, in local space, either winding.
   std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 

@@ -4,6 +4,7 @@
 // Kinematic and static bodies move only when told. No collisions are resolved.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 
@@ -12,9 +13,8 @@ namespace Engine {
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 
-class Rigidbody2D : public Component {
+class Rigidbody2D : public Engine::Cloneable<Rigidbody2D, Component> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Rigidbody2D>(*this); }
 
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   Vector2 velocity;

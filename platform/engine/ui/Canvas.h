@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
@@ -18,7 +19,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-class Canvas : public Component {
+class Canvas : public Engine::Cloneable<Canvas, Component> {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int32_t sortingOrder = 0;
@@ -29,7 +30,6 @@ class Canvas : public Component {
   float planeDistance = 100.0f;
   float referencePixelsPerUnit = 100.0f;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Canvas>(*this); }
 
   // Set by a CanvasScaler when there is one.
   float scaleFactor() const { return scaleFactor_; }

@@ -5,20 +5,20 @@
 // combine) unless one ignores its parent groups.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {
 
 class Transform;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Engine::Cloneable<CanvasGroup, Component> {
  public:
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
 
   // The combined values of the enabled groups on `transform` and above it.
   static float CombinedAlpha(const Transform* transform);

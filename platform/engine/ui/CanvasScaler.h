@@ -4,13 +4,14 @@
 // logarithmic blend, as UI layouts authored for one phone expect.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/UiStyle.h"
 
 namespace Engine {
 
-class CanvasScaler : public Component {
+class CanvasScaler : public Engine::Cloneable<CanvasScaler, Component> {
  public:
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
@@ -23,7 +24,6 @@ class CanvasScaler : public Component {
   float scaleFactor = 1.0f;
   float referencePixelsPerUnit = UiStyle::referencePixelsPerUnit;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasScaler>(*this); }
 
   float ComputeScaleFactor(Vector2 screenSize) const;
 };

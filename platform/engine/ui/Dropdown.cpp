@@ -26,8 +26,7 @@ constexpr int32_t kListSortingOrder = 30000;
 
 void Dropdown::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
-  map.Remap(captionText);
-  map.Remap(captionImage);
+  map.Remap(captionText, captionImage);
 }
 
 void Dropdown::Set(int32_t v, bool notify) {

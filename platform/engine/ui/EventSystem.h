@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/EventInterfaces.h"
@@ -21,11 +22,10 @@
 
 namespace Engine {
 
-class EventSystem : public Component {
+class EventSystem : public Engine::Cloneable<EventSystem, Component> {
  public:
   float pixelDragThreshold = UiStyle::dragThreshold;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<EventSystem>(*this); }
 
   static EventSystem* current();
   // Adds the pointer step to the running frame loop (once per runtime).

@@ -3,13 +3,13 @@
 // disabling a canvas's raycaster stops its graphics from catching the pointer.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {
 
-class GraphicRaycaster : public Component {
+class GraphicRaycaster : public Engine::Cloneable<GraphicRaycaster, Component> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<GraphicRaycaster>(*this); }
 };
 
 }  // namespace Engine

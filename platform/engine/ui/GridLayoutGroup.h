@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/LayoutGroup.h"
 
 namespace Engine {
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public Engine::Cloneable<GridLayoutGroup, LayoutGroup> {
  public:
   enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
   enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -22,7 +23,6 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<GridLayoutGroup>(*this); }
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/ui/LayoutGroup.h"
 
 namespace Engine {
@@ -33,18 +34,16 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                      float& preferred, float& flexible) const;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public Engine::Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<HorizontalLayoutGroup>(*this); }
   void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, false); }
   void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
   void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public Engine::Cloneable<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
   void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, true); }
   void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
   void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }

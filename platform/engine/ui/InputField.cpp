@@ -37,8 +37,7 @@ bool IsLetter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 
 void InputField::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
-  map.Remap(textComponent);
-  map.Remap(placeholder);
+  map.Remap(textComponent, placeholder);
 }
 
 bool InputField::Accepts(uint32_t c, size_t position) const {

@@ -4,19 +4,18 @@
 // Pointer events outside the rectangle do not reach the clipped children either.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {
 
-class Mask : public Component {
+class Mask : public Engine::Cloneable<Mask, Component> {
  public:
   bool showMaskGraphic = true;
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Mask>(*this); }
 };
 
-class RectMask2D : public Component {
+class RectMask2D : public Engine::Cloneable<RectMask2D, Component> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<RectMask2D>(*this); }
 };
 
 }  // namespace Engine

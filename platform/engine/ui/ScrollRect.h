@@ -38,8 +38,7 @@ class ScrollRect : public Component,
     return copy;
   }
   void RemapReferences(const CloneMap& map) override {
-    map.Remap(content);
-    map.Remap(viewport);
+    map.Remap(content, viewport);
   }
 
   Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }

@@ -4,25 +4,24 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 
 namespace Engine {
 
-class Shadow : public Component {
+class Shadow : public Engine::Cloneable<Shadow, Component> {
  public:
   Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
   Vector2 effectDistance{1.0f, -1.0f};
   bool useGraphicAlpha = true;
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Shadow>(*this); }
   virtual std::vector<Vector2> Offsets() const { return {effectDistance}; }
 };
 
-class Outline : public Shadow {
+class Outline : public Engine::Cloneable<Outline, Shadow> {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<Outline>(*this); }
   std::vector<Vector2> Offsets() const override {
     const Vector2 d = effectDistance;
     return {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};

@@ -8,8 +8,7 @@ namespace Engine {
 
 void Slider::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
-  map.Remap(fillRect);
-  map.Remap(handleRect);
+  map.Remap(fillRect, handleRect);
 }
 
 float Slider::Clamped(float v) const {

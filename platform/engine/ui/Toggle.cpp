@@ -9,8 +9,7 @@ namespace Engine {
 
 void Toggle::RemapReferences(const CloneMap& map) {
   Selectable::RemapReferences(map);
-  map.Remap(graphic);
-  map.Remap(group_);
+  map.Remap(graphic, group_);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {

@@ -4,16 +4,16 @@
 // back end multiplies the pictures by `tint` rather than removing their colour.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {
 
-class UIGreyOut : public Component {
+class UIGreyOut : public Engine::Cloneable<UIGreyOut, Component> {
  public:
   Color tint{0.45f, 0.45f, 0.45f, 1.0f};
 
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<UIGreyOut>(*this); }
 
   // Whether any is enabled anywhere, so that drawing looks for none while there are none.
   static bool AnyEnabled() { return EnabledCount() > 0; }

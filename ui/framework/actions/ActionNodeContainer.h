@@ -10,11 +10,12 @@
 
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/NodeCallback.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 namespace Harrowind::TQV {
 
-class ActionNodeContainer : public ActionBehaviour::ActionNode {
+class ActionNodeContainer : public Engine::Cloneable<ActionNodeContainer, ActionBehaviour::ActionNode> {
  public:
   struct Chunk {
     std::string label;
@@ -23,7 +24,6 @@ class ActionNodeContainer : public ActionBehaviour::ActionNode {
 
   std::vector<Chunk> actionList;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActionNodeContainer>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // The node of the first chunk with exactly this label, or none.

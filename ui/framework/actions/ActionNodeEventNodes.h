@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/actions/VarTargetNodes.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "ui/framework/actions/ActionNodeEvent.h"
@@ -28,9 +29,8 @@ class ActionNodeEventPublisher : public ActionBehaviour::ActionNodeVarTarget {
 };
 
 // The publisher under the name the templates use for it.
-class MessageBrokerAction : public ActionNodeEventPublisher {
+class MessageBrokerAction : public Engine::Cloneable<MessageBrokerAction, ActionNodeEventPublisher> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MessageBrokerAction>(*this); }
 };
 
 class ActionNodeEventDispatcher : public Engine::MonoBehaviour {

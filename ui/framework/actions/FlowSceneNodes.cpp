@@ -77,8 +77,7 @@ Engine::Routine UnloadUnusedAssetsAction::Unload() {
 }
 
 void ShowMessageBox::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(onClickOk);
-  map.Remap(onClickClose);
+  map.Remap(onClickOk, onClickClose);
 }
 
 void ShowMessageBox::Show(const std::optional<std::string>& text) {

@@ -11,20 +11,20 @@
 #include <vector>
 
 #include "foundation/actions/ActionNode.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 class MessageBox;
 
 namespace Harrowind::TQV {
 
-class LoadSceneUI : public ActionBehaviour::ActionNode {
+class LoadSceneUI : public Engine::Cloneable<LoadSceneUI, ActionBehaviour::ActionNode> {
  public:
   std::string sceneName;
   bool hideOnFinish = true;
   // Never cleared: once loaded the node answers Success at once and loads nothing again.
   ActionBehaviour::ActionState current = ActionBehaviour::ActionState::None;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LoadSceneUI>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
@@ -33,19 +33,17 @@ class LoadSceneUI : public ActionBehaviour::ActionNode {
   Engine::Routine Load();
 };
 
-class ToggleLoadingScreen : public ActionBehaviour::ActionNode {
+class ToggleLoadingScreen : public Engine::Cloneable<ToggleLoadingScreen, ActionBehaviour::ActionNode> {
  public:
   bool visible = false;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleLoadingScreen>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
 // Unloads every loaded asset bundle; the content here comes without bundles, so there is none.
-class UnloadAllAssetsAction : public ActionBehaviour::ActionNode {
+class UnloadAllAssetsAction : public Engine::Cloneable<UnloadAllAssetsAction, ActionBehaviour::ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UnloadAllAssetsAction>(*this); }
 };
 
 // Frees unused assets over a frame and holds a sequence until that has ended.
@@ -67,16 +65,15 @@ class UnloadUnusedAssetsAction : public ActionBehaviour::ActionNode {
 };
 
 // Asks for a full memory collection; the runtime here frees memory as it goes.
-class GabageCollectAction : public ActionBehaviour::ActionNode {
+class GabageCollectAction : public Engine::Cloneable<GabageCollectAction, ActionBehaviour::ActionNode> {
  public:
   bool isDone = false;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GabageCollectAction>(*this); }
 
  protected:
   void OnReset() override { isDone = false; }
 };
 
-class ShowMessageBox : public ActionBehaviour::ActionNode {
+class ShowMessageBox : public Engine::Cloneable<ShowMessageBox, ActionBehaviour::ActionNode> {
  public:
   std::string Title;
   std::string Text;
@@ -87,7 +84,6 @@ class ShowMessageBox : public ActionBehaviour::ActionNode {
   Engine::Ref<ActionBehaviour::BaseNode> onClickClose;
   Engine::Ref<MessageBox> msgBox;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ShowMessageBox>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // A text neither absent nor empty replaces Text; then the node runs from reset.
@@ -107,7 +103,7 @@ class ShowMessageBox : public ActionBehaviour::ActionNode {
   std::shared_ptr<bool> closeHeard_;
 };
 
-class TutorialTrigger : public ActionBehaviour::ActionNode {
+class TutorialTrigger : public Engine::Cloneable<TutorialTrigger, ActionBehaviour::ActionNode> {
  public:
   std::string Key;
   std::string Object;
@@ -116,13 +112,12 @@ class TutorialTrigger : public ActionBehaviour::ActionNode {
   using Hook = std::function<bool(const std::string& key, const std::string& object)>;
   static void SetHook(Hook hook);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialTrigger>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class ActStageTrigger : public ActionBehaviour::ActionNode {
+class ActStageTrigger : public Engine::Cloneable<ActStageTrigger, ActionBehaviour::ActionNode> {
  public:
   enum class TriggerAction : int32_t {
     Reset = 0,
@@ -138,14 +133,13 @@ class ActStageTrigger : public ActionBehaviour::ActionNode {
   };
   TriggerAction actionType = TriggerAction::Reset;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ActStageTrigger>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
 // Runs the entries of the player's current habitat, in list order, and succeeds.
-class HabitatTriggerAction : public ActionBehaviour::ActionNode {
+class HabitatTriggerAction : public Engine::Cloneable<HabitatTriggerAction, ActionBehaviour::ActionNode> {
  public:
   struct Entry {
     std::string habitat;  // the habitat's id
@@ -153,7 +147,6 @@ class HabitatTriggerAction : public ActionBehaviour::ActionNode {
   };
   std::vector<Entry> list;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HabitatTriggerAction>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -161,12 +154,11 @@ class HabitatTriggerAction : public ActionBehaviour::ActionNode {
 };
 
 // Runs its node while the habitat manager's current event habitat is of the group.
-class CurrentHabitaAction : public ActionBehaviour::ActionNode {
+class CurrentHabitaAction : public Engine::Cloneable<CurrentHabitaAction, ActionBehaviour::ActionNode> {
  public:
   std::string habitatGroupId;
   Engine::Ref<ActionBehaviour::BaseNode> actionNode;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CurrentHabitaAction>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(actionNode); }
 
  protected:
@@ -174,19 +166,17 @@ class CurrentHabitaAction : public ActionBehaviour::ActionNode {
 };
 
 // Returns from an event habitat to the home one, through the habitat manager when there is one.
-class ReturnHomeHabitaAction : public ActionBehaviour::ActionNode {
+class ReturnHomeHabitaAction : public Engine::Cloneable<ReturnHomeHabitaAction, ActionBehaviour::ActionNode> {
  public:
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ReturnHomeHabitaAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class ResetAction : public ActionBehaviour::ActionNode {
+class ResetAction : public Engine::Cloneable<ResetAction, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<ActionBehaviour::BaseNode> target;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ResetAction>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(target); }
 
  protected:

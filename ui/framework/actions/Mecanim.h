@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/AnimationEvent.h"
@@ -73,11 +74,10 @@ class MecanimButton : public Engine::Button {
   void CallButtonEvent();
 };
 
-class MecanimParticleSystem : public Engine::MonoBehaviour {
+class MecanimParticleSystem : public Engine::Cloneable<MecanimParticleSystem, Engine::MonoBehaviour> {
  public:
   std::vector<Engine::Ref<Engine::ParticleSystem>> trackingParticleSystems;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MecanimParticleSystem>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // An empty name acts on every tracked system.
@@ -94,12 +94,11 @@ class MecanimParticleSystem : public Engine::MonoBehaviour {
   std::map<std::string, Engine::Ref<Engine::ParticleSystem>> particleSystemMap;
 };
 
-class MecanimDebug : public Engine::MonoBehaviour {
+class MecanimDebug : public Engine::Cloneable<MecanimDebug, Engine::MonoBehaviour> {
  public:
   static constexpr const char* PARENT_PATH_SEPARATOR = " > ";
   std::string parentPath;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MecanimDebug>(*this); }
   void PrintLog(const std::string& message) const;
   void PrintWarning(const std::string& message) const;
   void PrintError(const std::string& message) const;

@@ -3,6 +3,7 @@
 // when its animation has ended; Rotate2D spins its object every frame.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
@@ -11,12 +12,11 @@
 
 namespace Harrowind::Animation {
 
-class TweenShake : public Engine::MonoBehaviour {
+class TweenShake : public Engine::Cloneable<TweenShake, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<::AnimationEvent> animattionEvent;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TweenShake>(*this); }
   void PlayFireAnimation() const;
   void OnFireEnd();
 
@@ -24,13 +24,12 @@ class TweenShake : public Engine::MonoBehaviour {
   void Start() override;
 };
 
-class Rotate2D : public Engine::MonoBehaviour {
+class Rotate2D : public Engine::Cloneable<Rotate2D, Engine::MonoBehaviour> {
  public:
   float rotationSpeed = 0.0f;
   bool useUnscaledTime = false;
   Engine::Vector3 rotationVector{};
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Rotate2D>(*this); }
 
  protected:
   void Update() override;

@@ -10,6 +10,7 @@
 #include "foundation/actions/VarTargetNodes.h"
 #include "foundation/actions/Vars.h"
 #include "foundation/core/PrefabGroup.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -19,34 +20,31 @@
 
 namespace Harrowind::TQV {
 
-class CanvasGroupAction : public ActionBehaviour::ActionNode {
+class CanvasGroupAction : public Engine::Cloneable<CanvasGroupAction, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
   bool interactable = false;
   bool blockRaycasts = false;
   bool ignoreParentGroup = false;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CanvasGroupAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class CanvasGroupAlphaAction : public ActionBehaviour::ActionNode {
+class CanvasGroupAlphaAction : public Engine::Cloneable<CanvasGroupAlphaAction, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
   float alpha = 0.0f;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CanvasGroupAlphaAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class CanvasOverrideAction : public ActionBehaviour::ActionNode {
+class CanvasOverrideAction : public Engine::Cloneable<CanvasOverrideAction, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<Engine::Canvas> canvas;
   bool overrideSorting = false;
   int32_t sortingOrder = 0;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CanvasOverrideAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
@@ -71,13 +69,12 @@ class ClonedObjectNode : public Node {
 };
 
 // Clones `target` under `context` at a random point of a ring around the parent's origin.
-class CloneAction : public ClonedObjectNode<ActionBehaviour::ActionNode> {
+class CloneAction : public Engine::Cloneable<CloneAction, ClonedObjectNode<ActionBehaviour::ActionNode>> {
  public:
   Engine::Ref<Engine::GameObject> target;
   float spreadMin = 0.0f;
   float spreadMax = 1.0f;
   Engine::Ref<Engine::Transform> context;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CloneAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
@@ -96,20 +93,20 @@ class InstantiateGameObjectAction : public ClonedObjectNode<ActionBehaviour::Act
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class SpawnParticleEffect : public ClonedObjectNode<ActionBehaviour::ActionNode> {
+class SpawnParticleEffect
+    : public Engine::Cloneable<SpawnParticleEffect, ClonedObjectNode<ActionBehaviour::ActionNode>> {
  public:
   std::shared_ptr<PrefabGroup> prefabGroup;
   std::string Key;
   Engine::Ref<Engine::Transform> parent;
   bool localScaleOne = false;
   bool localPosZero = false;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SpawnParticleEffect>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class SpawnPrefabGroup : public ActionBehaviour::ActionNode {
+class SpawnPrefabGroup : public Engine::Cloneable<SpawnPrefabGroup, ActionBehaviour::ActionNode> {
  public:
   std::string lable;
   std::shared_ptr<PrefabGroup> group;
@@ -118,7 +115,6 @@ class SpawnPrefabGroup : public ActionBehaviour::ActionNode {
   bool reset_local_pos = true;
   bool reset_local_scale = true;
   Engine::Ref<Engine::GameObject> spawned;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SpawnPrefabGroup>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
@@ -145,62 +141,56 @@ class OwnTargetAction : public ActionBehaviour::ActionNode {
   void OnReset() override;
 };
 
-class SetParentAction : public OwnTargetAction {
+class SetParentAction : public Engine::Cloneable<SetParentAction, OwnTargetAction> {
  public:
   Engine::Ref<Engine::Transform> Context;  // none: the top level of the scene
   bool isResetLocal = false;
   bool isWorldPositionStay = false;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetParentAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class SetAsSiblingAction : public ActionBehaviour::ActionNodeVarTarget {
+class SetAsSiblingAction : public Engine::Cloneable<SetAsSiblingAction, ActionBehaviour::ActionNodeVarTarget> {
  public:
   enum class Option : int32_t { First = 0, Last = 1, Custum = 2 };
   Option option = Option::First;
   int32_t index = 0;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetAsSiblingAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class CopyPositionAction : public OwnTargetAction {
+class CopyPositionAction : public Engine::Cloneable<CopyPositionAction, OwnTargetAction> {
  public:
   bool useObjectVar = false;  // not read
   Engine::Ref<ActionBehaviour::GameObjectVar> TargetVar;
   Engine::Ref<ActionBehaviour::GameObjectVar> SourceVar;
   Engine::Ref<Engine::Transform> Source;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CopyPositionAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class SetLocalPositionAction : public OwnTargetAction {
+class SetLocalPositionAction : public Engine::Cloneable<SetLocalPositionAction, OwnTargetAction> {
  public:
   Engine::Vector3 value{0.0f, 0.0f, 0.0f};
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetLocalPositionAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class SetLocalScaleAction : public OwnTargetAction {
+class SetLocalScaleAction : public Engine::Cloneable<SetLocalScaleAction, OwnTargetAction> {
  public:
   Engine::Vector3 value{1.0f, 1.0f, 1.0f};
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetLocalScaleAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class SetLocalScaleActionVar : public ActionBehaviour::ActionNodeVarTarget {
+class SetLocalScaleActionVar : public Engine::Cloneable<SetLocalScaleActionVar, ActionBehaviour::ActionNodeVarTarget> {
  public:
   Engine::Vector3 value{1.0f, 1.0f, 1.0f};
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetLocalScaleActionVar>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;

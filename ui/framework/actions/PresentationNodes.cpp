@@ -106,8 +106,7 @@ ActionState SetObjectiveTypeSpriteImage::OnUpdate() {
 
 void SetObjectiveTypeSpriteRenderer::RemapReferences(const Engine::CloneMap& map) {
   ActionNode::RemapReferences(map);
-  map.Remap(fxObject);
-  map.Remap(spriteRenderer);
+  map.Remap(fxObject, spriteRenderer);
 }
 
 ActionState SetObjectiveTypeSpriteRenderer::OnUpdate() {

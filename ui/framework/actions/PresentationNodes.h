@@ -10,6 +10,7 @@
 #include "foundation/actions/ActionNode.h"
 #include "foundation/assets/AudioClipContainer.h"
 #include "foundation/assets/SpritesContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -24,36 +25,33 @@
 namespace Harrowind::TQV {
 
 // Colours what it collected below targetObject at its last reset.
-class SetColorSpriteRenderer : public ActionBehaviour::ActionNode {
+class SetColorSpriteRenderer : public Engine::Cloneable<SetColorSpriteRenderer, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<Engine::GameObject> targetObject;
   Engine::Color color = Engine::Color::white();
   std::vector<Engine::Ref<Engine::SpriteRenderer>> renderers;
   std::vector<Engine::Ref<Engine::Text>> textRenderers;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetColorSpriteRenderer>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
   void OnReset() override;
 };
 
-class SetColorUIElement : public ActionBehaviour::ActionNode {
+class SetColorUIElement : public Engine::Cloneable<SetColorUIElement, ActionBehaviour::ActionNode> {
  public:
   std::vector<Engine::Ref<Engine::Graphic>> graphic;
   Engine::Color color = Engine::Color::white();
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetColorUIElement>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
 // Without a text component it answers Error, whatever its state.
-class SetLocaleTextIdAction : public ActionBehaviour::ActionNode {
+class SetLocaleTextIdAction : public Engine::Cloneable<SetLocaleTextIdAction, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<GetLocalizeText> localizeText;
   std::string textId;
   std::string fallbackText;  // not read
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SetLocaleTextIdAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
@@ -75,21 +73,19 @@ class SetAnimatorRandomParamInt : public ActionBehaviour::ActionNode {
 };
 
 // Plays a clip of its container on the session's sound table, while sound effects are on.
-class PlayAudioAction : public ActionBehaviour::ActionNode {
+class PlayAudioAction : public Engine::Cloneable<PlayAudioAction, ActionBehaviour::ActionNode> {
  public:
   std::shared_ptr<AudioClipContainer> container;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PlayAudioAction>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;
 };
 
-class PlayUITweener : public ActionBehaviour::ActionNode {
+class PlayUITweener : public Engine::Cloneable<PlayUITweener, ActionBehaviour::ActionNode> {
  public:
   Engine::Ref<Harrowind::Animation::UITweener> tweener;
   bool playFoward = true;
   bool isReset = true;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PlayUITweener>(*this); }
 
  protected:
   ActionBehaviour::ActionState OnUpdate() override;

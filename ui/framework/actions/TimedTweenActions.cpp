@@ -12,8 +12,7 @@ namespace Harrowind::TQV {
 using ActionBehaviour::ActionState;
 
 void UIBaseAction::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(targetObject);
-  map.Remap(gameObjectVar);
+  map.Remap(targetObject, gameObjectVar);
 }
 
 Engine::GameObject* UIBaseAction::target() const {

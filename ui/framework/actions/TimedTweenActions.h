@@ -10,6 +10,7 @@
 #include "foundation/actions/ActionNode.h"
 #include "foundation/actions/Tween.h"
 #include "foundation/actions/Vars.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
@@ -45,14 +46,13 @@ class UIBaseAction : public ActionBehaviour::ActionNode {
   float Eased(float t) const;
 };
 
-class BezierCurveAction : public UIBaseAction {
+class BezierCurveAction : public Engine::Cloneable<BezierCurveAction, UIBaseAction> {
  public:
   bool isUpdatePoints = false;
   bool isLocalPosition = false;
   std::vector<Engine::Ref<Engine::GameObject>> Nodes;
   std::vector<Engine::Vector3> controlPoints;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BezierCurveAction>(*this); }
   bool DoUpdateFrame(float t) override;
 
  protected:
@@ -62,13 +62,12 @@ class BezierCurveAction : public UIBaseAction {
   void BuildPoints();
 };
 
-class UIBezierCurveAction : public UIBaseAction {
+class UIBezierCurveAction : public Engine::Cloneable<UIBezierCurveAction, UIBaseAction> {
  public:
   bool isUpdatePoints = false;
   std::vector<Engine::Ref<Engine::GameObject>> Nodes;
   std::vector<Engine::Vector2> controlPoints;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIBezierCurveAction>(*this); }
   bool DoUpdateFrame(float t) override;
 
  protected:
@@ -78,12 +77,11 @@ class UIBezierCurveAction : public UIBaseAction {
   void BuildPoints();
 };
 
-class UIScaleAction : public UIBaseAction {
+class UIScaleAction : public Engine::Cloneable<UIScaleAction, UIBaseAction> {
  public:
   std::vector<Engine::Vector2> Nodes;
   std::vector<Engine::Vector2> controlPoints;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIScaleAction>(*this); }
   bool DoUpdateFrame(float t) override;
 
  protected:
@@ -92,13 +90,12 @@ class UIScaleAction : public UIBaseAction {
 
 // Fades every sprite renderer and text below the target from 0 to 1 ("Fade in") or from 1 to 0
 // ("Fade out", reverse), whatever their alpha was.
-class DissolveSpriteRenderer : public UIBaseAction {
+class DissolveSpriteRenderer : public Engine::Cloneable<DissolveSpriteRenderer, UIBaseAction> {
  public:
   bool reverse = false;
   std::vector<Engine::Ref<Engine::SpriteRenderer>> renderers;
   std::vector<Engine::Ref<Engine::Text>> textRenderers;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DissolveSpriteRenderer>(*this); }
   bool DoUpdateFrame(float t) override;
 
  protected:
@@ -106,13 +103,12 @@ class DissolveSpriteRenderer : public UIBaseAction {
 };
 
 // Fades a canvas group from its alpha at reset to 1, or to 0 with reverse.
-class UIDissolve : public UIBaseAction {
+class UIDissolve : public Engine::Cloneable<UIDissolve, UIBaseAction> {
  public:
   bool reverse = false;
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
   float begin = 0.0f;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIDissolve>(*this); }
   bool DoUpdateFrame(float t) override;
 
  protected:
@@ -121,7 +117,7 @@ class UIDissolve : public UIBaseAction {
 
 // Counts from start up to end, reporting each value it passes; counting down is not supported
 // (it ends at once).
-class UINumberTweenAction : public UIBaseAction {
+class UINumberTweenAction : public Engine::Cloneable<UINumberTweenAction, UIBaseAction> {
  public:
   int32_t start = 1;
   int32_t end = 10;
@@ -129,7 +125,6 @@ class UINumberTweenAction : public UIBaseAction {
 
   int32_t Current() const { return current_; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UINumberTweenAction>(*this); }
   bool DoUpdateFrame(float t) override;
 
  protected:

@@ -48,8 +48,7 @@ bool CustomAnimations::HabitatMapExists() { return static_cast<bool>(habitatMap_
 bool CustomAnimations::HabitatMapShowsEffects() { return habitatMap_ && habitatShowEffect_ && *habitatShowEffect_; }
 
 void CustomAnimations::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(item);
-  map.Remap(effect);
+  map.Remap(item, effect);
 }
 
 void CustomAnimations::Start() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -29,7 +30,7 @@ class AnimationEvents : public Engine::MonoBehaviour, public Engine::AnimationEv
   std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AnimationEvents>(*this); }
 };
 
-class CustomAnimations : public Engine::MonoBehaviour {
+class CustomAnimations : public Engine::Cloneable<CustomAnimations, Engine::MonoBehaviour> {
  public:
   DW_NESTED_ENUM(AnimationType, int32_t, None = 0, Jump = 1, Expand = 2, Appear = 3, Fall = 4, PunchPosition = 5,
                  FX = 6, Disable = 7, Appear_Fall = 8, Upgrade = 9, Fullrotate = 10, Fade_In = 11)
@@ -48,7 +49,6 @@ class CustomAnimations : public Engine::MonoBehaviour {
 
   void PlayAnimation(bool showEffect);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CustomAnimations>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -61,20 +61,18 @@ class CustomAnimations : public Engine::MonoBehaviour {
   inline static const bool* habitatShowEffect_ = nullptr;
 };
 
-class FlyAnimation : public Engine::MonoBehaviour {
+class FlyAnimation : public Engine::Cloneable<FlyAnimation, Engine::MonoBehaviour> {
  public:
   Engine::Vector3 target;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FlyAnimation>(*this); }
 
  protected:
   void Start() override;
 };
 
-class TriggerAnimation : public Engine::MonoBehaviour {
+class TriggerAnimation : public Engine::Cloneable<TriggerAnimation, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Animator> animator;
   float waitTime = 0.0f;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TriggerAnimation>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -86,11 +84,10 @@ class TriggerAnimation : public Engine::MonoBehaviour {
 
 // Every 3 seconds sets the state machine's "Animation Index" to a whole number from 0 to
 // numberOfAnimations, so that it picks one of its variants.
-class HBT_Animation_Index : public Engine::MonoBehaviour {
+class HBT_Animation_Index : public Engine::Cloneable<HBT_Animation_Index, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Animator> anim;
   int32_t numberOfAnimations = 0;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<HBT_Animation_Index>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

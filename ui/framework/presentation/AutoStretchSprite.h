@@ -3,13 +3,14 @@
 // aspect by default (it then covers the view and may stand over one side).
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
 namespace Harrowind::TQV {
 
-class AutoStretchSprite : public Engine::MonoBehaviour {
+class AutoStretchSprite : public Engine::Cloneable<AutoStretchSprite, Engine::MonoBehaviour> {
  public:
   bool KeepAspectRatio = true;
 
@@ -17,7 +18,6 @@ class AutoStretchSprite : public Engine::MonoBehaviour {
   // The local scale that makes a sprite of `sprite` world units at unit scale fill `view`.
   static Engine::Vector3 StretchScale(Engine::Vector2 sprite, Engine::Vector2 view, bool keepAspect);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AutoStretchSprite>(*this); }
 
  protected:
   void Start() override { Resize(KeepAspectRatio); }

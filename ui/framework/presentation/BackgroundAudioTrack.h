@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "matchthree/board/cells/LevelEnums.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -18,7 +19,7 @@ struct GameAudioClips {
   std::vector<std::shared_ptr<const Engine::AudioClip>> audioClisps;
 };
 
-class BackgroundAudioTrack : public Engine::MonoBehaviour {
+class BackgroundAudioTrack : public Engine::Cloneable<BackgroundAudioTrack, Engine::MonoBehaviour> {
  public:
   using Clip = std::shared_ptr<const Engine::AudioClip>;
   enum class AudioType : int32_t { Music = 0, Ambience = 1 };
@@ -35,7 +36,6 @@ class BackgroundAudioTrack : public Engine::MonoBehaviour {
   Clip AssaignAudioClip(ELevelType levelType) const;
   Engine::AudioSource* GetAudioSource() const { return audioSource.get(); }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BackgroundAudioTrack>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -17,7 +18,7 @@
 
 namespace Harrowind::TQV {
 
-class BendingManager : public Engine::MonoBehaviour {
+class BendingManager : public Engine::Cloneable<BendingManager, Engine::MonoBehaviour> {
  public:
   static constexpr const char* BENDING_FEATURE = "_ENABLE_BENDING";
 
@@ -39,7 +40,6 @@ class BendingManager : public Engine::MonoBehaviour {
   // Orthographic, left/bottom -999, right/top 999, near 0.001, far 999.
   static Engine::Matrix4x4 WideCulling();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BendingManager>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

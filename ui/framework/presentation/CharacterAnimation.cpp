@@ -153,11 +153,7 @@ void AnimationHelper::Awake() {
 }
 
 void AnimationHelper::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(TouchCamera);
-  map.Remap(hitObject);
-  map.Remap(Dwimble);
-  map.Remap(animMan);
-  map.Remap(GroundMount);
+  map.Remap(TouchCamera, hitObject, Dwimble, animMan, GroundMount);
   for (auto& mount : MountObjects) map.Remap(mount);
   for (auto& touch : TouchObjects) map.Remap(touch);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -101,7 +102,7 @@ struct AnimationSetup {
   std::vector<TriggerArray> TouchTriggers;
 };
 
-class AnimationHelper : public Engine::MonoBehaviour {
+class AnimationHelper : public Engine::Cloneable<AnimationHelper, Engine::MonoBehaviour> {
  public:
   struct PrefabArray {
     std::vector<Engine::Template> Prefabs;
@@ -147,7 +148,6 @@ class AnimationHelper : public Engine::MonoBehaviour {
   void PopulateMounts(Engine::GameObject* model);
   void PopulateTouch(Engine::GameObject* model);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AnimationHelper>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

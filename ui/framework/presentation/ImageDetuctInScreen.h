@@ -5,12 +5,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 
 namespace Harrowind::TQV {
 
-class ImageDetuctInScreen : public Engine::MonoBehaviour {
+class ImageDetuctInScreen : public Engine::Cloneable<ImageDetuctInScreen, Engine::MonoBehaviour> {
  public:
   std::function<void(bool)> callback;
   // Cleared when the object leaves the screen.
@@ -19,7 +20,6 @@ class ImageDetuctInScreen : public Engine::MonoBehaviour {
   // Whether the renderer beside it stands in any enabled camera's view now.
   bool SeenByAnyCamera() const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ImageDetuctInScreen>(*this); }
 
  protected:
   void LateUpdate() override;

@@ -3,6 +3,7 @@
 // or each time they are shown. They do not follow a moving target by themselves.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -10,20 +11,19 @@
 
 namespace Harrowind::TQV {
 
-class OverlayUIPosition : public Engine::MonoBehaviour {
+class OverlayUIPosition : public Engine::Cloneable<OverlayUIPosition, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::GameObject> m_Target;
   Engine::Vector2 m_OffSet;
 
   void OverlayPosition();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OverlayUIPosition>(*this); }
 
  protected:
   void Start() override { OverlayPosition(); }
 };
 
-class UpdateUIPosition : public Engine::MonoBehaviour {
+class UpdateUIPosition : public Engine::Cloneable<UpdateUIPosition, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::GameObject> m_Target;
   Engine::Vector2 m_OffSet;
@@ -34,7 +34,6 @@ class UpdateUIPosition : public Engine::MonoBehaviour {
   // Debug: moves the target to the pointer's world point.
   void UpdateObjectOnMouse();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UpdateUIPosition>(*this); }
 
  protected:
   void OnEnable() override { OverlayPosition(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
@@ -28,7 +29,7 @@ struct ScrollerTutorial {
   bool running() const { return IsFinished && !IsFinished(); }
 };
 
-class Scroller : public Engine::MonoBehaviour {
+class Scroller : public Engine::Cloneable<Scroller, Engine::MonoBehaviour> {
  public:
   Engine::Ref<SpriteButton> currentButton;
   // Template names.
@@ -77,7 +78,6 @@ class Scroller : public Engine::MonoBehaviour {
   // Where a shown button of column `column` (from the leftmost shown one) and row 0 or 1 stands.
   Engine::Vector3 LayoutPosition(float column, int32_t row) const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Scroller>(*this); }
 
  protected:
   void Awake() override;

@@ -5,25 +5,25 @@
 #include <string>
 
 #include "foundation/assets/MusicContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 
-class SimpleMusicManager : public Engine::MonoBehaviour {
+class SimpleMusicManager : public Engine::Cloneable<SimpleMusicManager, Engine::MonoBehaviour> {
  public:
   // Template name; its root carries the audio source.
   std::string musicTrack;
   Engine::Ref<MusicContainer> musicContainer;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SimpleMusicManager>(*this); }
 
  protected:
   void Start() override;
 };
 
 // A leftover sound test object: it holds clips and sources but plays nothing.
-class AudioTrigger : public Engine::MonoBehaviour {
+class AudioTrigger : public Engine::Cloneable<AudioTrigger, Engine::MonoBehaviour> {
  public:
   using Clip = std::shared_ptr<const Engine::AudioClip>;
   Clip blip, breath1, breath2;
@@ -34,7 +34,6 @@ class AudioTrigger : public Engine::MonoBehaviour {
   void breath1Sounder() {}
   void breath2Sounder() {}
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AudioTrigger>(*this); }
 
  protected:
   // Stands in for the engine's click on the object's collider.

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSource.h"
 
-class SoundController : public Engine::MonoBehaviour {
+class SoundController : public Engine::Cloneable<SoundController, Engine::MonoBehaviour> {
  public:
   using Clip = std::shared_ptr<const Engine::AudioClip>;
 
@@ -37,7 +38,6 @@ class SoundController : public Engine::MonoBehaviour {
   // A one-shot at the origin, when there is no session hub or sound effects are on.
   void CreateTimedAudioClip(const Clip& clip, float volume);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SoundController>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -18,7 +19,7 @@ class SpriteRenderer;
 
 namespace Harrowind::TQV {
 
-class SpriteButton : public Engine::MonoBehaviour {
+class SpriteButton : public Engine::Cloneable<SpriteButton, Engine::MonoBehaviour> {
  public:
   enum class EButtonState : int32_t {
     Up = 0, Down = 1, Disabled = 2, Selected = 3, First = 4, Second = 5, Third = 6, Fourth = 7, Fifth = 8, Sixth = 9
@@ -37,7 +38,6 @@ class SpriteButton : public Engine::MonoBehaviour {
 
   Engine::SpriteRenderer* sRenderer() const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SpriteButton>(*this); }
 
  protected:
   EButtonState _State = EButtonState::Up;
@@ -45,7 +45,7 @@ class SpriteButton : public Engine::MonoBehaviour {
 
 class UIButtonManager;
 
-class UIButton : public SpriteButton {
+class UIButton : public Engine::Cloneable<UIButton, SpriteButton> {
  public:
   enum class EAnchor : int32_t {
     None = 0, BottomRight = 1, Bottom = 2, BottomLeft = 3, Left = 4, TopLeft = 5, Top = 6, TopRight = 7, Right = 8
@@ -56,7 +56,6 @@ class UIButton : public SpriteButton {
   Engine::Vector2 TetheredScreenMin;
   Engine::Vector2 TetheredScreenMax;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIButton>(*this); }
 };
 
 class SpriteButtonManager : public Engine::MonoBehaviour {
@@ -78,7 +77,7 @@ class SpriteButtonManager : public Engine::MonoBehaviour {
   void Update() override;
 };
 
-class UIButtonManager : public SpriteButtonManager {
+class UIButtonManager : public Engine::Cloneable<UIButtonManager, SpriteButtonManager> {
  public:
   using EAnchor = UIButton::EAnchor;
 
@@ -98,7 +97,6 @@ class UIButtonManager : public SpriteButtonManager {
   // How far an anchored button moves for the screen corners bl and tr.
   static Engine::Vector2 AnchorShift(const UIButton& button, Engine::Vector2 bl, Engine::Vector2 tr);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIButtonManager>(*this); }
 
  protected:
   void Start() override;

@@ -6,13 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/ui/MeshEffect.h"
 
 namespace Harrowind::Effects {
 
-class UIOutline : public Engine::BaseMeshEffect {
+class UIOutline : public Engine::Cloneable<UIOutline, Engine::BaseMeshEffect> {
  public:
   static constexpr int32_t RECT_TRANSFORM_CORNER_COUNT = 4;
   static constexpr float OUTLINE_UV_FLAG = 1.0f;
@@ -30,7 +31,6 @@ class UIOutline : public Engine::BaseMeshEffect {
   // unmoved vertices after the list's end.
   void AddOutlineVerts(std::vector<Engine::UIVertex>& verts, int32_t start, int32_t end, float x, float y) const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIOutline>(*this); }
 
  private:
   Engine::Color outlineColour = Engine::Color::white();

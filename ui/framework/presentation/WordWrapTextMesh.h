@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {
@@ -12,7 +13,7 @@ class Text;
 
 namespace Harrowind::TQV {
 
-class WordWrapTextMesh : public Engine::MonoBehaviour {
+class WordWrapTextMesh : public Engine::Cloneable<WordWrapTextMesh, Engine::MonoBehaviour> {
  public:
   std::string Text() const;
   void SetText(const std::string& value);
@@ -22,7 +23,6 @@ class WordWrapTextMesh : public Engine::MonoBehaviour {
   void FitToWidth(float wantedWidth);
   std::string wrapLine(const std::string& s, float w);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<WordWrapTextMesh>(*this); }
 
  protected:
   // The drawn width of the label showing only `character` (one UTF-8 character).

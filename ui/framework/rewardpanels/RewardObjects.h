@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -29,16 +30,13 @@ class GiftReward {
 };
 
 // One row of a gift box: its cells in slot order.
-class GiftCombo : public Engine::MonoBehaviour {
+class GiftCombo : public Engine::Cloneable<GiftCombo, Engine::MonoBehaviour> {
  public:
   std::vector<GiftReward> rewards;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GiftCombo>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
     for (GiftReward& cell : rewards) {
-      map.Remap(cell.giftImage);
-      map.Remap(cell.giftCount);
-      map.Remap(cell.specilItem);
+      map.Remap(cell.giftImage, cell.giftCount, cell.specilItem);
     }
   }
 };

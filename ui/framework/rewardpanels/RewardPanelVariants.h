@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "models/collectibles/CollectibleViewModel.h"
+#include "platform/engine/Cloneable.h"
 #include "ui/framework/rewardpanels/UIRewardPanelHandler.h"
 
 namespace Harrowind::TQV::UI {
 
-class UIGridRewardPanelHandler : public UIRewardPanelHandler {
+class UIGridRewardPanelHandler : public Engine::Cloneable<UIGridRewardPanelHandler, UIRewardPanelHandler> {
  public:
   class BundleSet {
    public:
@@ -32,24 +33,21 @@ class UIGridRewardPanelHandler : public UIRewardPanelHandler {
   using UIRewardPanelHandler::OnShowBundleAnimation;
   void OnArrived(std::shared_ptr<Bundle> bundle, const RewardObject& info) override;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIGridRewardPanelHandler>(*this); }
 };
 
-class UIStickerRewardPanelHandler : public UIRewardPanelHandler {
+class UIStickerRewardPanelHandler : public Engine::Cloneable<UIStickerRewardPanelHandler, UIRewardPanelHandler> {
  public:
   void StartEventBundleReward(std::shared_ptr<Bundle> bundle, int32_t stickerTier) override;
   using UIRewardPanelHandler::StartEventBundleReward;
   void Run(std::shared_ptr<const CollectibleViewModel::ItemView> sticker, std::shared_ptr<Bundle> bundle, int32_t stickerTier);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIStickerRewardPanelHandler>(*this); }
 };
 
-class UICommonRewardPanelHandler : public UIRewardPanelHandler {
+class UICommonRewardPanelHandler : public Engine::Cloneable<UICommonRewardPanelHandler, UIRewardPanelHandler> {
  public:
   void StartEventBundleReward(std::shared_ptr<Bundle> bundle, int32_t stickerTier) override;
   using UIRewardPanelHandler::StartEventBundleReward;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UICommonRewardPanelHandler>(*this); }
 };
 
 }  // namespace Harrowind::TQV::UI

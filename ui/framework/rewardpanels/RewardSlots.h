@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -23,7 +24,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class UIImageTextHolder : public Engine::MonoBehaviour {
+class UIImageTextHolder : public Engine::Cloneable<UIImageTextHolder, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Image> imgBundle;
   Engine::Ref<Engine::Text> textLabel;
@@ -31,14 +32,12 @@ class UIImageTextHolder : public Engine::MonoBehaviour {
   void SetImage(std::shared_ptr<const Engine::Sprite> sprite);
   void SetText(const std::string& text);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIImageTextHolder>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(imgBundle);
-    map.Remap(textLabel);
+    map.Remap(imgBundle, textLabel);
   }
 };
 
-class BundleItemSlot : public UIImageTextHolder {
+class BundleItemSlot : public Engine::Cloneable<BundleItemSlot, UIImageTextHolder> {
  public:
   SpriteContainers RewardIconSprites;
 
@@ -52,10 +51,9 @@ class BundleItemSlot : public UIImageTextHolder {
   // The sprite label of a currency amount: 120 coins give "500CO", 30 give "CO".
   static std::string CurrencySpriteLabel(const std::string& code, uint32_t amount);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BundleItemSlot>(*this); }
 };
 
-class IconLabelSlot : public Engine::MonoBehaviour {
+class IconLabelSlot : public Engine::Cloneable<IconLabelSlot, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Image> imgIcon;
   Engine::Ref<Engine::Text> textLabel;
@@ -66,14 +64,12 @@ class IconLabelSlot : public Engine::MonoBehaviour {
   void Refresh(const std::string& icon, const std::string& text, const std::string& defaultIcon);
   void Refresh(std::shared_ptr<const Engine::Sprite> sprite, const std::string& text);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<IconLabelSlot>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(imgIcon);
-    map.Remap(textLabel);
+    map.Remap(imgIcon, textLabel);
   }
 };
 
-class UITextHolder : public Engine::MonoBehaviour {
+class UITextHolder : public Engine::Cloneable<UITextHolder, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> textLabel;
 
@@ -81,11 +77,10 @@ class UITextHolder : public Engine::MonoBehaviour {
   void SetNumber(int32_t number);
   void Toggle(bool show);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UITextHolder>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(textLabel); }
 };
 
-class UIBannerTitle : public UITextMeshArrayHandler {
+class UIBannerTitle : public Engine::Cloneable<UIBannerTitle, UITextMeshArrayHandler> {
  public:
   Engine::Ref<Engine::Image> image;
   Engine::Ref<Engine::GameObject> target;
@@ -93,17 +88,15 @@ class UIBannerTitle : public UITextMeshArrayHandler {
   void Toggle(bool show) override;
   void SetImage(std::shared_ptr<const Engine::Sprite> sprite);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIBannerTitle>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
     UITextMeshArrayHandler::RemapReferences(map);
-    map.Remap(image);
-    map.Remap(target);
+    map.Remap(image, target);
   }
 };
 
 class UIBundleSlotChunk;
 
-class UIBundleContainer : public Engine::MonoBehaviour {
+class UIBundleContainer : public Engine::Cloneable<UIBundleContainer, Engine::MonoBehaviour> {
  public:
   struct Chunk {
     std::string label;
@@ -123,19 +116,17 @@ class UIBundleContainer : public Engine::MonoBehaviour {
   const std::vector<Engine::Ref<BundleItemSlot>>* GetSlotsByIdx(int32_t idx) const;
   void Toggle(bool show) const;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIBundleContainer>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 // A slot group kept by a layout of its own, rebuilt whenever its transform changes.
-class UIBundleSlotChunk : public Engine::MonoBehaviour {
+class UIBundleSlotChunk : public Engine::Cloneable<UIBundleSlotChunk, Engine::MonoBehaviour> {
  public:
   std::optional<UIBundleContainer::Chunk> chunk;
 
   void Toggle(bool show) const;
   void RebuildLayout();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIBundleSlotChunk>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
     if (chunk) {
       for (auto& slot : chunk->items) map.Remap(slot);

@@ -42,9 +42,7 @@ std::string BundleId(const Bundle* bundle) { return bundle != nullptr ? bundle->
 
 void UIRewardPanelHandler::RemapReferences(const Engine::CloneMap& map) {
   ActionNodeContainer::RemapReferences(map);
-  map.Remap(collectorNodes);
-  map.Remap(buttonWaitUntilTap);
-  map.Remap(uiBundleContainer);
+  map.Remap(collectorNodes, buttonWaitUntilTap, uiBundleContainer);
 }
 
 void UIRewardPanelHandler::Awake() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/core/PrefabGroup.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
 #include "session/hub/ArgBundle.h"
@@ -29,7 +30,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class UIRewardPanelHandler : public ActionNodeContainer {
+class UIRewardPanelHandler : public Engine::Cloneable<UIRewardPanelHandler, ActionNodeContainer> {
  public:
   static constexpr const char* ConstForceNotUseGiftBox = "isForceNotUseGiftBox";
   static constexpr const char* ConstForceUseGiftBox = "isForceUseGiftBox";
@@ -86,7 +87,6 @@ class UIRewardPanelHandler : public ActionNodeContainer {
   static std::vector<RewardObject> SortedForFlight(std::vector<RewardObject> objects);
   bool isClosed() const { return closed_; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIRewardPanelHandler>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -18,14 +19,13 @@
 // The wait before the scene counts as initialised, in seconds of game time.
 inline constexpr float SceneInitializerDelay = 0.1f;
 
-class SceneInitializeGame : public SceneInitializerBase {
+class SceneInitializeGame : public Engine::Cloneable<SceneInitializeGame, SceneInitializerBase> {
  public:
   std::vector<Engine::Ref<Engine::GameObject>> uiGOList;
   Engine::Ref<Engine::GameObject> MainMenuCanvas;  // placed, not read
 
   void onUIPrefabLoaded(Engine::GameObject* object) { uiGOList.emplace_back(object); }
   void CommonUIPopups_SetCamera() override {}
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SceneInitializeGame>(*this); }
 
  protected:
   void Start() override;
@@ -72,7 +72,7 @@ class SceneInitializerScenePlay : public SceneInitializerBase {
   std::string ClassName() const override { return "SceneInitializerScenePlay"; }
 };
 
-class SceneInitializerGarden : public SceneInitializerBase {
+class SceneInitializerGarden : public Engine::Cloneable<SceneInitializerGarden, SceneInitializerBase> {
  public:
   std::vector<Engine::Ref<Engine::GameObject>> uiGOList;
   // Cleared once the first garden initialiser has woken.
@@ -82,7 +82,6 @@ class SceneInitializerGarden : public SceneInitializerBase {
   void onSceneUnloaded(const std::string& /*scene*/) { CommonUIPopups_SetCamera(); }
   void Dummy_DirectScenePlay() { isDummyFirstTime = false; }
   void CommonUIPopups_SetCamera() override {}
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SceneInitializerGarden>(*this); }
 
  protected:
   void Awake() override;

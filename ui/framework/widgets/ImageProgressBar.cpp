@@ -10,9 +10,7 @@
 namespace Harrowind::TQV {
 
 void ImageProgressBar::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(frameArea);
-  map.Remap(indicateBar);
-  map.Remap(textNumber);
+  map.Remap(frameArea, indicateBar, textNumber);
 }
 
 void ImageProgressBar::Awake() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
@@ -19,7 +20,7 @@
 
 namespace Harrowind::TQV {
 
-class ImageProgressBar : public Engine::MonoBehaviour {
+class ImageProgressBar : public Engine::Cloneable<ImageProgressBar, Engine::MonoBehaviour> {
  public:
   bool isBarMask = false;
   Engine::Ref<Engine::RectTransform> frameArea;  // its own rectangle when left empty
@@ -30,7 +31,6 @@ class ImageProgressBar : public Engine::MonoBehaviour {
   std::function<void()> onCompleted;  // once, at the end of an animated fill; then cleared
   std::function<void(float)> onUpdated;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ImageProgressBar>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   float fillAmount() const { return _fillAmount; }
@@ -54,10 +54,9 @@ class ImageProgressBar : public Engine::MonoBehaviour {
 };
 
 // The bar whose start image other parts set.
-class FillBar : public ImageProgressBar {
+class FillBar : public Engine::Cloneable<FillBar, ImageProgressBar> {
  public:
   Engine::Ref<Engine::Image> imgStart;
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FillBar>(*this); }
 };
 
 }  // namespace Harrowind::TQV

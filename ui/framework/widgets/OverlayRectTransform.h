@@ -4,6 +4,7 @@
 // tutorial's hole, click area and veil use it to follow the element a step points at.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +17,7 @@ class Canvas;
 
 namespace Harrowind::TQV::UI {
 
-class OverlayRectTransform : public Engine::MonoBehaviour {
+class OverlayRectTransform : public Engine::Cloneable<OverlayRectTransform, Engine::MonoBehaviour> {
  public:
   // Set in the scene: the element it lays itself over without a rect.
   Engine::Ref<Engine::RectTransform> reference;
@@ -30,7 +31,6 @@ class OverlayRectTransform : public Engine::MonoBehaviour {
   // The world rect of an element: x, y of its bottom-left corner, width and height to its top right.
   static Engine::Rect WorldRect(const Engine::RectTransform& element);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OverlayRectTransform>(*this); }
 };
 
 }  // namespace Harrowind::TQV::UI

@@ -8,9 +8,7 @@
 namespace Harrowind::TQV {
 
 void ProgressFillBar::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(frameArea);
-  map.Remap(indicateBar);
-  map.Remap(textNumber);
+  map.Remap(frameArea, indicateBar, textNumber);
 }
 
 void ProgressFillBar::Awake() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -15,7 +16,7 @@
 
 namespace Harrowind::TQV {
 
-class ProgressFillBar : public Engine::MonoBehaviour {
+class ProgressFillBar : public Engine::Cloneable<ProgressFillBar, Engine::MonoBehaviour> {
  public:
   enum class Axis : int32_t { Vertical = 0, Horizontal = 1 };
   using FillBarEvent = System::Event<>;
@@ -32,7 +33,6 @@ class ProgressFillBar : public Engine::MonoBehaviour {
   FillBarEvent onEventCompleted;
   float lateUpdate = -1.0f;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ProgressFillBar>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void SetResizeBar(int32_t last, int32_t curr, int32_t max, float time, std::optional<std::string> format);

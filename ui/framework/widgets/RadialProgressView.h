@@ -3,13 +3,14 @@
 // tween, starting empty.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Harrowind::TQV {
 
-class RadialProgressView : public Engine::MonoBehaviour {
+class RadialProgressView : public Engine::Cloneable<RadialProgressView, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Image> radialImage;
 
@@ -17,7 +18,6 @@ class RadialProgressView : public Engine::MonoBehaviour {
   void SetPercentage(float value);
   void UpdateFillAmount(float value);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<RadialProgressView>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -27,32 +28,29 @@ class PressButtonWrapper : public Engine::MonoBehaviour, public Engine::IPointer
 };
 
 // The label of a text in the scene (beside the board).
-class TextMeshHandler : public Engine::MonoBehaviour {
+class TextMeshHandler : public Engine::Cloneable<TextMeshHandler, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> textLabel;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TextMeshHandler>(*this); }
   void SetLabel(const std::string& text) const;
   void Toggle(bool show) const;
 };
 
 // One step of the act stage, with its chest box.
-class EventStepItem : public TextMeshHandler {
+class EventStepItem : public Engine::Cloneable<EventStepItem, TextMeshHandler> {
  public:
   Engine::Ref<Engine::GameObject> ChestBox;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EventStepItem>(*this); }
   bool IsCheckBox() const { return ChestBox && ChestBox->activeSelf(); }
   void SetIsCheckBox(bool value) const {
     if (ChestBox) ChestBox->SetActive(value);
   }
 };
 
-class TextMeshGUIHandler : public Engine::MonoBehaviour {
+class TextMeshGUIHandler : public Engine::Cloneable<TextMeshGUIHandler, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> textLabel;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TextMeshGUIHandler>(*this); }
   void SetLabel(const std::string& text) const;
   void Toggle(bool show) const;
 };

@@ -10,8 +10,7 @@ namespace Harrowind::TQV::UI {
 
 void TimerPanel::RemapReferences(const Engine::CloneMap& map) {
   CountdownPanel::RemapReferences(map);
-  map.Remap(timerBanner);
-  map.Remap(timerText);
+  map.Remap(timerBanner, timerText);
 }
 
 void TimerPanel::Awake() { ToggleBanner(TimerValue > 0); }

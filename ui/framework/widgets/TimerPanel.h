@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -15,7 +16,7 @@
 
 namespace Harrowind::TQV::UI {
 
-class TimerPanel : public KTZ::Framework::UI::CountdownPanel {
+class TimerPanel : public Engine::Cloneable<TimerPanel, KTZ::Framework::UI::CountdownPanel> {
  public:
   Engine::Ref<Engine::GameObject> timerBanner;  // may be absent
   Engine::Ref<Engine::Text> timerText;
@@ -23,7 +24,6 @@ class TimerPanel : public KTZ::Framework::UI::CountdownPanel {
   int32_t currentTime = 0;
   float savedTimeStamp = 0.0f;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TimerPanel>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   // With 0 or less only the banner hides: a running countdown goes on and nothing is called.

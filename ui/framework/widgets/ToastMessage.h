@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Text.h"
 
-class ToastMessage : public Engine::MonoBehaviour {
+class ToastMessage : public Engine::Cloneable<ToastMessage, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Text> message;
 
@@ -18,6 +19,5 @@ class ToastMessage : public Engine::MonoBehaviour {
   // Fades in, floats 100 units up over 3 s and fades out after 1.5 s.
   void ShowCount(const std::string& text);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToastMessage>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(message); }
 };

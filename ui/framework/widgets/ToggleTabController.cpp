@@ -33,9 +33,7 @@ bool HasCollectedSticker() {
 }  // namespace
 
 void ToggleButtonView::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(Button);
-  map.Remap(OnContainer);
-  map.Remap(OffContainer);
+  map.Remap(Button, OnContainer, OffContainer);
 }
 
 void ToggleButtonView::SetOn(bool on) {
@@ -45,8 +43,7 @@ void ToggleButtonView::SetOn(bool on) {
 
 void ToggleTabController::RemapReferences(const Engine::CloneMap& map) {
   for (Tab& tab : tabs) {
-    map.Remap(tab.Button);
-    map.Remap(tab.Content);
+    map.Remap(tab.Button, tab.Content);
   }
   map.Remap(stickerInfoButton);
 }

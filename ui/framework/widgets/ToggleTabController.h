@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -15,19 +16,18 @@
 
 namespace Harrowind::TQV {
 
-class ToggleButtonView : public Engine::MonoBehaviour {
+class ToggleButtonView : public Engine::Cloneable<ToggleButtonView, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Button> Button;
   Engine::Ref<Engine::GameObject> OnContainer;
   Engine::Ref<Engine::GameObject> OffContainer;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleButtonView>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
   void SetOn(bool on);
   Engine::GameObject* returnOff() const { return OffContainer.get(); }
 };
 
-class ToggleTabController : public Engine::MonoBehaviour {
+class ToggleTabController : public Engine::Cloneable<ToggleTabController, Engine::MonoBehaviour> {
  public:
   struct Tab {
     Engine::Ref<ToggleButtonView> Button;
@@ -40,7 +40,6 @@ class ToggleTabController : public Engine::MonoBehaviour {
   // Opens the sticker-collection info; shown only while a tab after the first is selected.
   Engine::Ref<Engine::Button> stickerInfoButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleTabController>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
   const std::vector<Tab>& visibleTabs() const { return visibleTabs_; }

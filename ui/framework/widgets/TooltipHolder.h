@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -12,7 +13,7 @@
 
 namespace Harrowind::TQV {
 
-class TooltipHolder : public Engine::MonoBehaviour {
+class TooltipHolder : public Engine::Cloneable<TooltipHolder, Engine::MonoBehaviour> {
  public:
   // The first text label below the tooltip when not set in the template.
   Engine::Ref<Engine::Text> TooltipText;
@@ -26,7 +27,6 @@ class TooltipHolder : public Engine::MonoBehaviour {
   void ShowTooltip(const std::string& text);
   void HideTooltip(bool force);
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TooltipHolder>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override { map.Remap(TooltipText); }
 
  protected:

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rect.h"
@@ -24,7 +25,7 @@ class CanvasScaler;
 
 namespace Harrowind::TQV {
 
-class OverlayTransformHandler : public Engine::MonoBehaviour {
+class OverlayTransformHandler : public Engine::Cloneable<OverlayTransformHandler, Engine::MonoBehaviour> {
  public:
   enum class TYPE : int32_t { RECT = 0, POINT = 1 };
   struct Chunk {
@@ -47,10 +48,9 @@ class OverlayTransformHandler : public Engine::MonoBehaviour {
   // entries whose element is gone.
   void AutoBind();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<OverlayTransformHandler>(*this); }
 };
 
-class TutorialCoordiator : public Engine::MonoBehaviour {
+class TutorialCoordiator : public Engine::Cloneable<TutorialCoordiator, Engine::MonoBehaviour> {
  public:
   struct Chunk {
     Engine::Ref<Engine::RectTransform> transform;
@@ -76,7 +76,6 @@ class TutorialCoordiator : public Engine::MonoBehaviour {
   Engine::CanvasScaler* scaler();
   Engine::Vector2 CanvasOffset();
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialCoordiator>(*this); }
 
  protected:
   void Awake() override;
@@ -86,7 +85,7 @@ class TutorialCoordiator : public Engine::MonoBehaviour {
   Engine::Ref<OverlayTransformHandler> handler_;
 };
 
-class TutorialOverlayTransformInfo : public Engine::MonoBehaviour {
+class TutorialOverlayTransformInfo : public Engine::Cloneable<TutorialOverlayTransformInfo, Engine::MonoBehaviour> {
  public:
   enum class TYPE : int32_t { RECT = 0, POINT = 1 };
 
@@ -102,7 +101,6 @@ class TutorialOverlayTransformInfo : public Engine::MonoBehaviour {
   void UpdateKeyObject(Engine::GameObject* object);
   void UpdateKeyId(const std::string& text) { uid = text; }
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialOverlayTransformInfo>(*this); }
 
  protected:
   void Start() override { NotifyUpdate(); }

@@ -4,6 +4,7 @@
 // particle system.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/particles/ParticleSystem.h"
@@ -11,12 +12,11 @@
 
 namespace Harrowind::TQV {
 
-class FireworkFlash : public Engine::MonoBehaviour {
+class FireworkFlash : public Engine::Cloneable<FireworkFlash, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::ParticleSystem> burst;
   Engine::Ref<Engine::Image> picture;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FireworkFlash>(*this); }
 
  protected:
   void Start() override { Show(); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -36,13 +37,12 @@ class ICollectiblesListView {
   virtual void ScrolItemToCenterView(const std::string& collectionId) = 0;
 };
 
-class MainMenuAreas : public Engine::MonoBehaviour {
+class MainMenuAreas : public Engine::Cloneable<MainMenuAreas, Engine::MonoBehaviour> {
  public:
   Engine::Ref<ToggleTabController> tabController;
   std::shared_ptr<IHabitatListView> habitatList;
   std::shared_ptr<ICollectiblesListView> collectionsList;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuAreas>(*this); }
 
   IHabitatListView* listView() const { return habitatList.get(); }
   void Initialize();

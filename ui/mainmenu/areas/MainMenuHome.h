@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -14,7 +15,7 @@
 
 namespace Harrowind::TQV {
 
-class MainMenuHome : public Engine::MonoBehaviour {
+class MainMenuHome : public Engine::Cloneable<MainMenuHome, Engine::MonoBehaviour> {
  public:
   static constexpr int32_t KeysForMiniGame = 5;
   static constexpr float EndGameLoopButtonsY = -820.0f;
@@ -26,7 +27,6 @@ class MainMenuHome : public Engine::MonoBehaviour {
   Engine::Ref<Engine::GameObject> buttonHoleder;
   Engine::Ref<Engine::GameObject> RowWidgets;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuHome>(*this); }
 
   // True when the mini-game button now stands in place of the play button.
   bool CheckMiniGame();
@@ -43,12 +43,11 @@ class MainMenuHome : public Engine::MonoBehaviour {
   bool miniGameBound_ = false;
 };
 
-class MainMenuBadgeController : public Engine::MonoBehaviour {
+class MainMenuBadgeController : public Engine::Cloneable<MainMenuBadgeController, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::GameObject> collectionsTabBadgeContainer;
   Engine::Ref<Engine::GameObject> settingTabBadge;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuBadgeController>(*this); }
   void UpdateBadges();
 
  protected:

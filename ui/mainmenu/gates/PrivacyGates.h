@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -20,7 +21,7 @@ namespace Harrowind::TQV {
 // The developer's web site, the stored setting "web-site"; the two pages are paths below it.
 std::string WebSiteAddress();
 
-class GDPRPopup : public Engine::MonoBehaviour {
+class GDPRPopup : public Engine::Cloneable<GDPRPopup, Engine::MonoBehaviour> {
  public:
   static constexpr const char* TermsPath = "/termsofservice";
   static constexpr const char* PrivacyPath = "/privacy-policy-2";
@@ -32,7 +33,6 @@ class GDPRPopup : public Engine::MonoBehaviour {
   // Bound by whoever waits for the consent (the policy gate, the privacy start-up step).
   Engine::Ref<Engine::Button> acceptButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GDPRPopup>(*this); }
 
   void OnShow();
   void CloseAnimation();
@@ -44,7 +44,7 @@ class GDPRPopup : public Engine::MonoBehaviour {
   void Start() override;
 };
 
-class AgeVerificationPopup : public Engine::MonoBehaviour {
+class AgeVerificationPopup : public Engine::Cloneable<AgeVerificationPopup, Engine::MonoBehaviour> {
  public:
   static constexpr const char* KidsSafeKey = "KidsSafeEnabled";
 
@@ -55,7 +55,6 @@ class AgeVerificationPopup : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> quitButton;       // confirms
   Engine::Ref<Engine::Button> disabledButton;   // optional greyed stand-in while the answer is not valid
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AgeVerificationPopup>(*this); }
 
   void OnShow();
   void TextChanged(const std::string& newText);
@@ -67,14 +66,13 @@ class AgeVerificationPopup : public Engine::MonoBehaviour {
   void Start() override;
 };
 
-class PolicyMenu : public Engine::MonoBehaviour {
+class PolicyMenu : public Engine::Cloneable<PolicyMenu, Engine::MonoBehaviour> {
  public:
   static constexpr const char* policyKey = "policy";
 
   Engine::Ref<Engine::GameObject> GDPRPopup;
   Engine::Ref<Engine::Button> acceptButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PolicyMenu>(*this); }
 
   void OnMenuClose();
   // Starts the scene's first action starter by hand; nothing without one.

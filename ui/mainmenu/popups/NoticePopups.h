@@ -16,6 +16,7 @@
 #include <string>
 
 #include "foundation/assets/SpritesContainer.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -49,13 +50,12 @@ class NoticePopup : public UISystem::UIBasePopup {
   void CallListener(const char* name) const;
 };
 
-class ExitPopup : public NoticePopup {
+class ExitPopup : public Engine::Cloneable<ExitPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::Button> keepPlaying;
   Engine::Ref<Engine::Button> quitButton;
 
   ExitPopup() { POPUP_CLOSE_ANIM_DELAY = 0.0f; }
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ExitPopup>(*this); }
   void OnShow() override;
   void ClosePopupClicked() override;
   void DestroyPanel() override;
@@ -66,11 +66,10 @@ class ExitPopup : public NoticePopup {
   bool closing_ = false;
 };
 
-class ThanksPopup : public NoticePopup {
+class ThanksPopup : public Engine::Cloneable<ThanksPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::GameObject> eglExpired;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ThanksPopup>(*this); }
   void OnShow() override;
   // Binds the button to the close even when asked to unbind.
   void CloseButtonListner(Engine::Button* button, bool add) override;
@@ -79,13 +78,12 @@ class ThanksPopup : public NoticePopup {
   void ClosePopup() override;
 };
 
-class DownloadContentPopup : public NoticePopup {
+class DownloadContentPopup : public Engine::Cloneable<DownloadContentPopup, NoticePopup> {
  public:
   Engine::Ref<Harrowind::TQV::RadialProgressView> progressView;  // filled by the fraction
   System::Guid activeGuid;
   Engine::Ref<Engine::Button> ContinueButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DownloadContentPopup>(*this); }
   void OnShow() override;
   void InitializePopup();
   void OnRemoteDownloadProgress(const System::Guid& id, float fraction);
@@ -99,11 +97,10 @@ class DownloadContentPopup : public NoticePopup {
   System::Event<System::Guid, float>::Token progressToken_ = 0;
 };
 
-class FacebookConfirmationPopup : public NoticePopup {
+class FacebookConfirmationPopup : public Engine::Cloneable<FacebookConfirmationPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::Button> ContinueButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<FacebookConfirmationPopup>(*this); }
   void OnShow() override;
   void InitializePopup();
   void OnContinue();
@@ -120,17 +117,16 @@ class FacebookConfirmationPopup : public NoticePopup {
   uint64_t loginFailedToken_ = 0;
 };
 
-class ForceUpdatePopup : public NoticePopup {
+class ForceUpdatePopup : public Engine::Cloneable<ForceUpdatePopup, NoticePopup> {
  public:
   static constexpr const char* StoreDetailsLink = "https://play.google.com/store/apps/details?id=";
   Engine::Ref<Engine::Button> UpdateButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ForceUpdatePopup>(*this); }
   void OnShow() override;
   void RedirecttoPlayStore();
 };
 
-class EventDetailsPopup : public NoticePopup {
+class EventDetailsPopup : public Engine::Cloneable<EventDetailsPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::Button> YesButton;
   Engine::Ref<KTZ::Framework::UI::CountdownPanel> timerPanel;
@@ -140,7 +136,6 @@ class EventDetailsPopup : public NoticePopup {
   Engine::Ref<Engine::GameObject> CharacterGameObject;
   std::shared_ptr<SpritesContainer> characterSpriteContainer;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EventDetailsPopup>(*this); }
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;
   void InitializePopup();
@@ -148,11 +143,10 @@ class EventDetailsPopup : public NoticePopup {
   void SetCharacter(const ArgBundle& bundle);
 };
 
-class DailyQuestGiftPopup : public NoticePopup {
+class DailyQuestGiftPopup : public Engine::Cloneable<DailyQuestGiftPopup, NoticePopup> {
  public:
   Engine::Ref<Engine::Button> CloseButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DailyQuestGiftPopup>(*this); }
   void OnShow() override;
   // No delayed-close guard.
   void CloseAnimation() override { CloseByClip(); }

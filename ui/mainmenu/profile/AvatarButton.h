@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -12,7 +13,7 @@
 
 namespace Harrowind::TQV {
 
-class AvatarButton : public Engine::MonoBehaviour {
+class AvatarButton : public Engine::Cloneable<AvatarButton, Engine::MonoBehaviour> {
  public:
   Engine::Ref<Engine::Image> spriteImage;
   std::string spriteID;
@@ -27,16 +28,9 @@ class AvatarButton : public Engine::MonoBehaviour {
   bool isUnlocked = false;
   std::string collectionId;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AvatarButton>(*this); }
   void RemapReferences(const Engine::CloneMap& map) override {
-    map.Remap(spriteImage);
-    map.Remap(avatarButton);
-    map.Remap(selectedButton);
-    map.Remap(nonSelectedButton);
-    map.Remap(checkMark);
-    map.Remap(bgDisabled);
-    map.Remap(avatarLocked);
-    map.Remap(NewBanner);
+    map.Remap(spriteImage, avatarButton, selectedButton, nonSelectedButton, checkMark, bgDisabled, avatarLocked,
+              NewBanner);
   }
 };
 

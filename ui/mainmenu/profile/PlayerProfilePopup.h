@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -29,7 +30,7 @@ namespace Harrowind::TQV {
 class AvatarSpriteContainer;
 class SpritesContainer;
 
-class PlayerProfilePopup : public UISystem::UIBasePopup {
+class PlayerProfilePopup : public Engine::Cloneable<PlayerProfilePopup, UISystem::UIBasePopup> {
  public:
   // Published when the name or the avatar changes; the leaderboards refresh the player's row.
   struct UpdatedProfle {
@@ -58,7 +59,6 @@ class PlayerProfilePopup : public UISystem::UIBasePopup {
   Engine::Ref<Engine::ScrollRect> scrollRect;
   Engine::Ref<Engine::RectTransform> contentPanel;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PlayerProfilePopup>(*this); }
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;

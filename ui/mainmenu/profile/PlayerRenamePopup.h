@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -16,7 +17,7 @@
 
 namespace Harrowind::TQV {
 
-class PlayerRenamePopup : public UISystem::UIBasePopup {
+class PlayerRenamePopup : public Engine::Cloneable<PlayerRenamePopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> buyButton;
@@ -39,7 +40,6 @@ class PlayerRenamePopup : public UISystem::UIBasePopup {
   std::string newUsername;
   bool filterFound = false;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<PlayerRenamePopup>(*this); }
 
   void OnShow() override;
   void CloseButtonListner(Engine::Button* button, bool add) override;

@@ -4,6 +4,7 @@
 // choice and reloads the texts; the popup stays open until its continue button.
 #include <memory>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/anim/Animator.h"
@@ -12,14 +13,13 @@
 
 namespace Harrowind::TQV {
 
-class LanguagePopup : public UISystem::UIBasePopup {
+class LanguagePopup : public Engine::Cloneable<LanguagePopup, UISystem::UIBasePopup> {
  public:
   Engine::Ref<Engine::GameObject> languageChangeButtonPrefab;
   Engine::Ref<Engine::Transform> buttonHolder;
   Engine::Ref<Engine::Animator> baseAnimator;
   Engine::Ref<Engine::Button> continueButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LanguagePopup>(*this); }
 
   void OnShow() override;
   // No close button of the base class: the continue button closes.

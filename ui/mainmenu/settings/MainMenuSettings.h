@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -21,7 +22,7 @@ namespace Harrowind::TQV {
 
 class AvatarSpriteContainer;
 
-class MainMenuSettings : public Engine::MonoBehaviour {
+class MainMenuSettings : public Engine::Cloneable<MainMenuSettings, Engine::MonoBehaviour> {
  public:
   // The advert-consent service above this layer: whether consent applies to the player, and
   // opening its privacy-options form. Empty: the button keeps its state.
@@ -54,7 +55,6 @@ class MainMenuSettings : public Engine::MonoBehaviour {
   Engine::Ref<Engine::Button> languageChangeButton;
   Engine::Ref<Engine::Button> consentButton;
 
-  std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<MainMenuSettings>(*this); }
 
   void ShowSurvey();
   void TurnOffSurvey();
