@@ -430,7 +430,46 @@ TEST_F(TweenTest, FastForwardSkipsScreenTweensWhileShownDeadlinesDoNotCount) {
   EXPECT_NEAR(pieceDone - start, 0.8, 1e-3);
   EXPECT_NEAR(labelDone - start, 0.8, 1e-3);
   EXPECT_EQ(rect->localPosition().x, 5.0f);
+
+  // Given a board piece for its target once it has run, a tween of the label keeps its deadlines.
+  Tween moved = DOLocalMoveX(rect, 0.0f, 0.5f);
+  DOLocalMoveY(piece->transform(), 1.0f, 0.1f);
+  const double again = runtime.virtualRealtime();
+  runtime.RunFrames(1);  // both start
+  moved.SetTarget(piece->transform());
+  runtime.RunFrames(2);  // to the piece's end, then to the label tween's
+  EXPECT_NEAR(runtime.virtualRealtime() - again, 0.5, 1e-3);
   Engine::FrameDeadlines::SetShownCount(true);
+}
+
+// A tween killed in a frame after the walk passed it leaves its place in the order, as one killed
+// before the walk does: replayed, it plays after the others.
+TEST_F(TweenTest, ATweenKilledBehindTheWalkIsReplayedLast) {
+  std::string frame;
+  float p = 0.0f, a = 0.0f, q = 0.0f;
+  const auto make = [&](float& v, char name) {
+    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
+      frame += name;
+    });
+  };
+  Tween tp = make(p, 'P');
+  Tween ta = make(a, 'A');
+  Tween tq = make(q, 'Q');
+  bool kill = true;
+  ta.OnUpdate([&] {
+    frame += 'A';
+    if (kill) tp.Kill();
+    kill = false;
+  });
+  const auto step = [&] {
+    frame.clear();
+    runtime.RunFrames(1);
+    return frame;
+  };
+  EXPECT_EQ(step(), "PAQ");
+  Replay(tp);
+  tp.OnUpdate([&frame] { frame += 'P'; });
+  EXPECT_EQ(step(), "AQP");
 }
 
 }  // namespace
