@@ -23,6 +23,12 @@ class TweenTest : public ::testing::Test {
     return DOTween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
   }
   void Seconds(float s) { runtime.AdvanceTime(s); }
+  // A five-second tween of `v` that adds its name to `frame` at every update.
+  static Tween Logged(float& v, char name, std::string& frame) {
+    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
+      frame += name;
+    });
+  }
 
   Engine::HeadlessRuntime runtime;
   float value = 0.0f;
@@ -207,11 +213,7 @@ TEST_F(TweenTest, RestingTweensAreFoundByTargetUntilTheyFinish) {
 TEST_F(TweenTest, RestingTweensComeBackAtTheirPlace) {
   std::string frame;
   float p = 0.0f, a = 0.0f, q = 0.0f;
-  const auto make = [&](float& v, char name) {
-    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
-      frame += name;
-    });
-  };
+  const auto make = [&](float& v, char name) { return Logged(v, name, frame); };
   Tween tp = make(p, 'P');
   bool wake = false;
   Tween ta = make(a, 'A');
@@ -447,11 +449,7 @@ TEST_F(TweenTest, FastForwardSkipsScreenTweensWhileShownDeadlinesDoNotCount) {
 TEST_F(TweenTest, ATweenKilledBehindTheWalkIsReplayedLast) {
   std::string frame;
   float p = 0.0f, a = 0.0f, q = 0.0f;
-  const auto make = [&](float& v, char name) {
-    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
-      frame += name;
-    });
-  };
+  const auto make = [&](float& v, char name) { return Logged(v, name, frame); };
   Tween tp = make(p, 'P');
   Tween ta = make(a, 'A');
   Tween tq = make(q, 'Q');
