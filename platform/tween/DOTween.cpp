@@ -240,13 +240,20 @@ class TweenManager {
 
   // Frame time until the soonest start, loop end or end of a playing tween.
   std::optional<double> NextEvent() const {
+    // Game time turns into frame time the same way for every scaled tween, keeping the order: the
+    // soonest of them is turned once.
+    std::optional<double> scaled;
     std::optional<double> soonest;
     const bool shown = Engine::FrameDeadlines::ShownCount();
     for (const std::shared_ptr<Detail::TweenCore>& tween : tweens_) {
       if (tween->killed || tween->nested || tween->paused || tween->complete) continue;
       if (!shown && OnScreenOnly(*tween)) continue;
       const double left = std::max(0.0f, tween->NextEventTime() - tween->elapsed);
-      const std::optional<double> frame = tween->unscaled ? left : Engine::FrameDeadlines::FrameTimeFor(left);
+      std::optional<double>& kept = tween->unscaled ? soonest : scaled;
+      if (!kept || left < *kept) kept = left;
+    }
+    if (scaled) {
+      const std::optional<double> frame = Engine::FrameDeadlines::FrameTimeFor(*scaled);
       if (frame && (!soonest || *frame < *soonest)) soonest = frame;
     }
     return soonest;

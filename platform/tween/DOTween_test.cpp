@@ -408,6 +408,21 @@ TEST_F(TweenTest, FastForwardStopsAtTweenEventsOnly) {
   step();
   EXPECT_NEAR(runtime.virtualRealtime() - start, 1.0, 1e-3);
 
+  // At half speed a tween of game time ends at twice its length; one of real time that is longer
+  // in its own time but shorter in frame time comes first.
+  Engine::Time::SetTimeScale(0.5f);
+  float real = 0.0f;
+  double gameDone = -1.0, realDone = -1.0;
+  const double half = runtime.virtualRealtime();
+  Float(1.0f, 0.4f).OnComplete([&] { gameDone = runtime.virtualRealtime(); });
+  DOTween::To<float>([&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.6f)
+      .SetUpdate(true)
+      .OnComplete([&] { realDone = runtime.virtualRealtime(); });
+  runtime.RunFrames(3);
+  EXPECT_NEAR(realDone - half, 0.6, 1e-3);
+  EXPECT_NEAR(gameDone - half, 0.8, 1e-3);
+  Engine::Time::SetTimeScale(1.0f);
+
   int updates = 0;
   Float(1.0f, 1.0f).OnUpdate([&] { ++updates; });
   EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);
