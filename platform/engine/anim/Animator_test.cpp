@@ -481,18 +481,20 @@ TEST(Animator, ClipKeysFollowAChildsNewTransformAndANewChild) {
   runtime.RunFrames(1);  // 0.25 s
   EXPECT_NEAR(text->transform()->localScale().x, 1.5f, 1e-4f);
   EXPECT_NEAR(text->transform()->localPosition().y, 110.0f, 1e-3f);
+  runtime.RunFrames(1);  // 0.5 s
+  EXPECT_NEAR(text->transform()->localPosition().y, 120.0f, 1e-3f);
 
   text->AddComponent<RectTransform>();
-  runtime.RunFrames(1);  // 0.5 s
-  EXPECT_NEAR(text->transform()->localScale().x, 2.0f, 1e-4f);
-  EXPECT_NEAR(text->transform()->localPosition().y, 120.0f, 1e-3f);
+  runtime.RunFrames(1);  // 0.75 s
+  EXPECT_NEAR(text->transform()->localScale().x, 2.5f, 1e-4f);
+  EXPECT_NEAR(text->transform()->localPosition().y, 130.0f, 1e-3f);
 
   Object::DestroyImmediate(text);
   GameObject* again = GameObject::Create("Text", root->transform());
   again->transform()->SetLocalPosition({0.0f, -50.0f, 0.0f});
-  runtime.RunFrames(1);  // 0.75 s
-  EXPECT_NEAR(again->transform()->localScale().x, 2.5f, 1e-4f);
-  EXPECT_NEAR(again->transform()->localPosition().y, -20.0f, 1e-3f);
+  runtime.RunFrames(2);  // 1.25 s: held at the end
+  EXPECT_NEAR(again->transform()->localScale().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(again->transform()->localPosition().y, -10.0f, 1e-3f);
 }
 
 TEST(Animator, PlaySpeedEnabledAndControllerSwap) {
