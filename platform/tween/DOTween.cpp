@@ -83,13 +83,20 @@ class TweenManager {
       for (const std::shared_ptr<Detail::TweenCore>& tween : parked_)
         if (!tween->killed && tween->TargetGone()) tween->MarkKilled(false);
     }
+    // The list is compacted only when it holds a tween to drop or move to the resting list.
+    const uint64_t leaving = Detail::tweensLeaving;
+    bool untidy = false;
     end_ = tweens_.size();
     for (cursor_ = 0; cursor_ < end_; ++cursor_) {
       // A hold is taken only on a tween whose callbacks may run and change the list.
       Detail::TweenCore& peek = *tweens_[cursor_];
-      if (peek.killed || peek.nested || peek.parked) continue;
+      if (peek.killed || peek.nested || peek.parked) {
+        untidy = true;
+        continue;
+      }
       if ((peek.paused || peek.complete) && !peek.TargetGone()) {
         peek.parked = true;
+        untidy = true;
         continue;
       }
       const std::shared_ptr<Detail::TweenCore> tween = tweens_[cursor_];
@@ -112,7 +119,7 @@ class TweenManager {
       if (tween->complete && tween->autoKill) tween->MarkKilled(true);
     }
     updating_ = false;
-    Compact(sweep);
+    if (untidy || sweep || Detail::tweensLeaving != leaving) Compact(sweep);
   }
 
   // Visits the live tweens, resting ones included, in the order they were added; a tween added
@@ -233,28 +240,41 @@ class TweenManager {
 
   // Frame time until the soonest start, loop end or end of a playing tween.
   std::optional<double> NextEvent() const {
+    // Game time turns into frame time the same way for every scaled tween, keeping the order: the
+    // soonest of them is turned once.
+    std::optional<double> scaled;
     std::optional<double> soonest;
     const bool shown = Engine::FrameDeadlines::ShownCount();
     for (const std::shared_ptr<Detail::TweenCore>& tween : tweens_) {
       if (tween->killed || tween->nested || tween->paused || tween->complete) continue;
       if (!shown && OnScreenOnly(*tween)) continue;
       const double left = std::max(0.0f, tween->NextEventTime() - tween->elapsed);
-      const std::optional<double> frame = tween->unscaled ? left : Engine::FrameDeadlines::FrameTimeFor(left);
+      std::optional<double>& kept = tween->unscaled ? soonest : scaled;
+      if (!kept || left < *kept) kept = left;
+    }
+    if (scaled) {
+      const std::optional<double> frame = Engine::FrameDeadlines::FrameTimeFor(*scaled);
       if (frame && (!soonest || *frame < *soonest)) soonest = frame;
     }
     return soonest;
   }
 
   // A tween of a screen's element (an object laid out on a canvas) changes only what is shown.
-  static bool OnScreenOnly(const Detail::TweenCore& tween) {
+  // Asked of every playing tween at every frame: its target's object is found once.
+  static bool OnScreenOnly(Detail::TweenCore& tween) {
     const Engine::Object* target = tween.target.get();
     if (target == nullptr) return false;
-    const Engine::GameObject* object = dynamic_cast<const Engine::GameObject*>(target);
-    if (object == nullptr) {
-      const auto* component = dynamic_cast<const Engine::Component*>(target);
-      object = component != nullptr ? component->gameObject() : nullptr;
+    if (!tween.targetObjectKnown) {
+      const Engine::GameObject* object = dynamic_cast<const Engine::GameObject*>(target);
+      if (object == nullptr) {
+        const auto* component = dynamic_cast<const Engine::Component*>(target);
+        object = component != nullptr ? component->gameObject() : nullptr;
+      }
+      tween.targetObject = object;
+      tween.targetObjectKnown = object != nullptr;  // a component not yet on an object is asked again
     }
-    return object != nullptr && object->HasRole(Engine::Role::RectTransform);
+    // A live target's object lives as long as it does.
+    return tween.targetObject != nullptr && tween.targetObject->HasRole(Engine::Role::RectTransform);
   }
 
   void EnsureDriver();

@@ -23,6 +23,12 @@ class TweenTest : public ::testing::Test {
     return DOTween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
   }
   void Seconds(float s) { runtime.AdvanceTime(s); }
+  // A five-second tween of `v` that adds its name to `frame` at every update.
+  static Tween Logged(float& v, char name, std::string& frame) {
+    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
+      frame += name;
+    });
+  }
 
   Engine::HeadlessRuntime runtime;
   float value = 0.0f;
@@ -207,11 +213,7 @@ TEST_F(TweenTest, RestingTweensAreFoundByTargetUntilTheyFinish) {
 TEST_F(TweenTest, RestingTweensComeBackAtTheirPlace) {
   std::string frame;
   float p = 0.0f, a = 0.0f, q = 0.0f;
-  const auto make = [&](float& v, char name) {
-    return DOTween::To<float>([&v] { return v; }, [&v](float x) { v = x; }, 10.0f, 5.0f).OnUpdate([&frame, name] {
-      frame += name;
-    });
-  };
+  const auto make = [&](float& v, char name) { return Logged(v, name, frame); };
   Tween tp = make(p, 'P');
   bool wake = false;
   Tween ta = make(a, 'A');
@@ -406,6 +408,21 @@ TEST_F(TweenTest, FastForwardStopsAtTweenEventsOnly) {
   step();
   EXPECT_NEAR(runtime.virtualRealtime() - start, 1.0, 1e-3);
 
+  // At half speed a tween of game time ends at twice its length; one of real time that is longer
+  // in its own time but shorter in frame time comes first.
+  Engine::Time::SetTimeScale(0.5f);
+  float real = 0.0f;
+  double gameDone = -1.0, realDone = -1.0;
+  const double half = runtime.virtualRealtime();
+  Float(1.0f, 0.4f).OnComplete([&] { gameDone = runtime.virtualRealtime(); });
+  DOTween::To<float>([&] { return real; }, [&](float v) { real = v; }, 1.0f, 0.6f)
+      .SetUpdate(true)
+      .OnComplete([&] { realDone = runtime.virtualRealtime(); });
+  runtime.RunFrames(3);
+  EXPECT_NEAR(realDone - half, 0.6, 1e-3);
+  EXPECT_NEAR(gameDone - half, 0.8, 1e-3);
+  Engine::Time::SetTimeScale(1.0f);
+
   int updates = 0;
   Float(1.0f, 1.0f).OnUpdate([&] { ++updates; });
   EXPECT_NEAR(step(), 1.0 / 60.0, 1e-6);
@@ -430,7 +447,42 @@ TEST_F(TweenTest, FastForwardSkipsScreenTweensWhileShownDeadlinesDoNotCount) {
   EXPECT_NEAR(pieceDone - start, 0.8, 1e-3);
   EXPECT_NEAR(labelDone - start, 0.8, 1e-3);
   EXPECT_EQ(rect->localPosition().x, 5.0f);
+
+  // Given a board piece for its target once it has run, a tween of the label keeps its deadlines.
+  Tween moved = DOLocalMoveX(rect, 0.0f, 0.5f);
+  DOLocalMoveY(piece->transform(), 1.0f, 0.1f);
+  const double again = runtime.virtualRealtime();
+  runtime.RunFrames(1);  // both start
+  moved.SetTarget(piece->transform());
+  runtime.RunFrames(2);  // to the piece's end, then to the label tween's
+  EXPECT_NEAR(runtime.virtualRealtime() - again, 0.5, 1e-3);
   Engine::FrameDeadlines::SetShownCount(true);
+}
+
+// A tween killed in a frame after the walk passed it leaves its place in the order, as one killed
+// before the walk does: replayed, it plays after the others.
+TEST_F(TweenTest, ATweenKilledBehindTheWalkIsReplayedLast) {
+  std::string frame;
+  float p = 0.0f, a = 0.0f, q = 0.0f;
+  const auto make = [&](float& v, char name) { return Logged(v, name, frame); };
+  Tween tp = make(p, 'P');
+  Tween ta = make(a, 'A');
+  Tween tq = make(q, 'Q');
+  bool kill = true;
+  ta.OnUpdate([&] {
+    frame += 'A';
+    if (kill) tp.Kill();
+    kill = false;
+  });
+  const auto step = [&] {
+    frame.clear();
+    runtime.RunFrames(1);
+    return frame;
+  };
+  EXPECT_EQ(step(), "PAQ");
+  Replay(tp);
+  tp.OnUpdate([&frame] { frame += 'P'; });
+  EXPECT_EQ(step(), "AQP");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ Tween& Tween::SetTarget(Engine::Object* target) {
   if (core_) {
     core_->target = target;
     core_->hasTarget = target != nullptr;
+    core_->targetObjectKnown = false;
   }
   return *this;
 }

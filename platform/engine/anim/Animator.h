@@ -29,6 +29,9 @@ namespace Engine {
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 2 };
 
 class Animator : public Component {
+  struct SteadyPose;
+  struct LayerPlay;
+
  public:
   Animator() = default;
   // A copy plays the same controller with the same parameters from its default states; state
@@ -40,6 +43,23 @@ class Animator : public Component {
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   // When false, enabling the animator again starts its layers and parameters afresh.
   bool keepAnimatorStateOnDisable = false;
+
+ private:
+  // What a frame of a resting animator reads, side by side with the settings above: most tiles
+  // rest frame after frame.
+  uint64_t valuesVersion_ = 0;  // bumped on every parameter change
+  // valuesVersion_ when StepSteady last found every layer resting; a state change or a new
+  // behaviour clears it, a parameter change outdates it.
+  uint64_t restVersion_ = std::numeric_limits<uint64_t>::max();
+  // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
+  const SteadyPose* restPose_ = nullptr;
+  Transform* restTransform_ = nullptr;
+  // The usual rest pose is one scale key: when the object holds it, the frame writes nothing.
+  bool restScaleOnly_ = false;
+  float restScale_ = 0.0f;
+  std::vector<LayerPlay> layers_;
+
+ public:
 
   const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
   // Starts the layers in their default states with the parameters at their defaults; the state
@@ -229,18 +249,7 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::shared_ptr<const Index> index_ = EmptyIndex();  // never null
   std::vector<ParameterValue> values_;
-  uint64_t valuesVersion_ = 0;  // bumped on every parameter change
-  std::vector<LayerPlay> layers_;
   std::vector<BehaviourEntry> behaviours_;
-  // valuesVersion_ when StepSteady last found every layer resting; a state change or a new
-  // behaviour clears it, a parameter change outdates it. Most tiles rest frame after frame.
-  uint64_t restVersion_ = std::numeric_limits<uint64_t>::max();
-  // For a one-layer animator, the pose and object of that rest: its frames go straight to them.
-  const SteadyPose* restPose_ = nullptr;
-  Transform* restTransform_ = nullptr;
-  // The usual rest pose is one scale key: when the object holds it, the frame writes nothing.
-  bool restScaleOnly_ = false;
-  float restScale_ = 0.0f;
   void WritePose(Transform& tr, const SteadyPose& pose) const;
   std::map<std::string, EventHandler> handlers_;
   ClipSampler sampler_;

@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/anim/Animation.h"
 #include "platform/engine/scene2d/SpriteRenderer.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
@@ -462,6 +463,38 @@ TEST(Animator, ClipBindingsFollowTheControllerAndTheTree) {
   GameObject* again = GameObject::Create("B", root->transform());
   runtime.RunFrames(1);
   EXPECT_NEAR(again->transform()->localScale().x, 2.0f, 1e-4f);
+}
+
+// A child's keys are written where the child is now: to its new transform once it is given a
+// RectTransform, and to a child made again by the same name, whose offsets count from its own place.
+TEST(Animator, ClipKeysFollowAChildsNewTransformAndANewChild) {
+  HeadlessRuntime runtime{0.25f};
+  const auto controller = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "clips": {"Rise": {"length": 1, "curves": [{"path": "Text", "property": "scale", "keys": [[0, 1], [1, 3]]},
+                                              {"path": "Text", "property": "offsetY", "keys": [[0, 0], [1, 40]]}]}},
+    "layers": [{"states": [{"name": "Rise", "clip": "Rise"}]}]})"), "Rise");
+  GameObject* root = GameObject::Create("Root");
+  GameObject* text = GameObject::Create("Text", root->transform());
+  text->transform()->SetLocalPosition({0.0f, 100.0f, 0.0f});
+  auto* animator = root->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  runtime.RunFrames(1);  // 0.25 s
+  EXPECT_NEAR(text->transform()->localScale().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(text->transform()->localPosition().y, 110.0f, 1e-3f);
+  runtime.RunFrames(1);  // 0.5 s
+  EXPECT_NEAR(text->transform()->localPosition().y, 120.0f, 1e-3f);
+
+  text->AddComponent<RectTransform>();
+  runtime.RunFrames(1);  // 0.75 s
+  EXPECT_NEAR(text->transform()->localScale().x, 2.5f, 1e-4f);
+  EXPECT_NEAR(text->transform()->localPosition().y, 130.0f, 1e-3f);
+
+  Object::DestroyImmediate(text);
+  GameObject* again = GameObject::Create("Text", root->transform());
+  again->transform()->SetLocalPosition({0.0f, -50.0f, 0.0f});
+  runtime.RunFrames(2);  // 1.25 s: held at the end
+  EXPECT_NEAR(again->transform()->localScale().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(again->transform()->localPosition().y, -10.0f, 1e-3f);
 }
 
 TEST(Animator, PlaySpeedEnabledAndControllerSwap) {

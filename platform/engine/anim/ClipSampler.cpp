@@ -34,13 +34,12 @@ ClipSampler::Entry* ClipSampler::Resolve(Transform& root, const std::string& pat
   if (fixed.made) return fixed;
   fixed.made = true;
   fixed.timed = !clip.sprites.empty();
-  fixed.kinds.reserve(clip.curves.size());
-  for (const auto& curve : clip.curves) {
+  fixed.curves.resize(clip.curves.size());
+  for (size_t n = 0; n < clip.curves.size(); ++n) {
+    const auto& curve = clip.curves[n];
     fixed.timed = fixed.timed || !curve.curve.flat();
-    fixed.kinds.push_back(curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property));
+    fixed.curves[n].kind = curve.kind != ClipProperty::ByName ? curve.kind : ClipPropertyNamed(curve.property);
   }
-  fixed.segments.assign(clip.curves.size(), 0);
-  fixed.curves.assign(clip.curves.size(), nullptr);
   fixed.sprites.assign(clip.sprites.size(), nullptr);
   return fixed;
 }
@@ -74,27 +73,39 @@ void ClipSampler::Write(Transform& root, const AnimationClipData& clip, float se
 
   for (size_t n = 0; n < clip.curves.size(); ++n) {
     const auto& curve = clip.curves[n];
-    const ClipProperty kind = fixed != nullptr                    ? fixed->kinds[n]
+    FixedCurve* held = fixed != nullptr ? &fixed->curves[n] : nullptr;
+    const ClipProperty kind = held != nullptr                     ? held->kind
                               : curve.kind != ClipProperty::ByName ? curve.kind
                                                                    : ClipPropertyNamed(curve.property);
     const bool offset = kind == ClipProperty::OffsetX || kind == ClipProperty::OffsetY;
     GameObject* target = nullptr;
     Transform* tr = nullptr;
-    const Entry* entry = nullptr;
+    const Vector3* rest = nullptr;
     // Most keys move the object itself; once its binding is made (with the rest position an
     // offset needs), nothing is looked up for it, and its object is only read for alpha and
     // activity keys.
     if (rootBound_ && curve.path.empty() && !offset) {
       tr = &root;
+    } else if (held != nullptr && (tr = held->transform.get()) != nullptr) {
+      target = held->object;
+      rest = &held->restPosition;
     } else {
-      entry = fixed != nullptr ? ResolveFixed(root, curve.path, fixed->curves[n]) : Resolve(root, curve.path, curveSlots_, n);
+      const Entry* entry =
+          held != nullptr ? ResolveFixed(root, curve.path, held->entry) : Resolve(root, curve.path, curveSlots_, n);
       if (entry == nullptr) continue;
       target = entry->second.target.get();
       if (curve.path.empty() && !copied_) rootBound_ = true;
       if (target == nullptr) continue;
       tr = target->transform();
+      rest = &entry->second.restPosition;
+      if (held != nullptr) {
+        // The binding stays as it is while its object lives, so what it holds can be kept.
+        held->transform = tr;
+        held->object = target;
+        held->restPosition = entry->second.restPosition;
+      }
     }
-    const float v = fixed != nullptr ? curve.curve.Evaluate(t, fixed->segments[n]) : curve.curve.Evaluate(t);
+    const float v = held != nullptr ? curve.curve.Evaluate(t, held->segment) : curve.curve.Evaluate(t);
     if ((kind == ClipProperty::Alpha || kind == ClipProperty::Active) && target == nullptr) {
       target = root.gameObject();
       if (target == nullptr) continue;
@@ -118,9 +129,8 @@ void ClipSampler::Write(Transform& root, const AnimationClipData& clip, float se
       case ClipProperty::Rotation: tr->SetLocalRotation(v); break;
       case ClipProperty::OffsetX:
       case ClipProperty::OffsetY: {
-        const Vector3 rest = entry->second.restPosition;
         Vector3 pos = tr->localPosition();
-        if (kind == ClipProperty::OffsetX) pos.x = rest.x + v; else pos.y = rest.y + v;
+        if (kind == ClipProperty::OffsetX) pos.x = rest->x + v; else pos.y = rest->y + v;
         tr->SetLocalPosition(pos);
         break;
       }

@@ -70,13 +70,22 @@ class ClipSampler {
     if (entry != nullptr) slot = entry;
     return entry;
   }
+  // One curve of a fixed clip: what it writes, and the object it writes to, held so that a frame
+  // reads neither the binding nor the object to reach the transform.
+  struct FixedCurve {
+    ClipProperty kind = ClipProperty::None;
+    uint32_t segment = 0;  // the curve's last key segment
+    Entry* entry = nullptr;
+    // Reads absent once the object goes or its transform is replaced: the binding is then asked again.
+    Ref<Transform> transform;
+    GameObject* object = nullptr;
+    Vector3 restPosition;
+  };
   // What a fixed clip's samples reuse; its entries are found on first use.
   struct FixedClip {
     bool made = false;
     bool timed = false;
-    std::vector<ClipProperty> kinds;
-    std::vector<uint32_t> segments;  // each curve's last key segment
-    std::vector<Entry*> curves;
+    std::vector<FixedCurve> curves;
     std::vector<Entry*> sprites;
   };
   FixedClip& Prepare(const AnimationClipData& clip, size_t clipIndex);

@@ -13,6 +13,7 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween, float& span) {
     return false;
   }
   tween->nested = true;
+  ++tweensLeaving;
   if (tween->loops < 0) tween->loops = 1;  // inside a sequence a tween cannot loop forever
   span = tween->delay + tween->FullDuration();
   return true;

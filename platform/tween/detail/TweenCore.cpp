@@ -83,6 +83,7 @@ void TweenCore::Goto(float time) {
 void TweenCore::MarkKilled(bool notify) {
   if (killed) return;
   killed = true;
+  ++tweensLeaving;
   if (notify) Fire(onKill);
   onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
 }

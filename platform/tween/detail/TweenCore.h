@@ -1,6 +1,7 @@
 #pragma once
 // The state every tween and sequence shares, and the one routine that puts a tween at a point of
 // its timeline (delay, loops, yoyo, ease, callbacks). Handles and the manager hold it shared.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,10 @@ enum class LoopType { Restart, Yoyo, Incremental };
 using TweenCallback = System::InlineFunction<void()>;
 
 namespace Detail {
+
+// Bumped whenever a tween is killed or taken into a sequence: the manager's list then holds one
+// to drop.
+inline uint64_t tweensLeaving = 0;
 
 class TweenCore {
  public:
@@ -73,6 +78,10 @@ class TweenCore {
   bool parked = false;
   bool shelved = false;
   bool shelvedUnfinished = false;
+  // The game object the target is or lies on, found once for the manager's deadlines (a target's
+  // object never changes); a new target forgets it.
+  const Engine::GameObject* targetObject = nullptr;
+  bool targetObjectKnown = false;
 
  protected:
   virtual float LoopDuration() const { return duration; }
